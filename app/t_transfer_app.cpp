@@ -1,7 +1,7 @@
 #include "app/t_transfer_app.h"
 
 #include "app/t_transfer_window.h"
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 #include "framework/t_frame_window.h"
 #include "resources/ids.h"
 #include "resources/module.h"

@@ -1,6 +1,6 @@
 #include "app/t_transfer_window.h"
 
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 #include "entry/t_transfer_dialog.h"
 #include "framework/t_dc.h"
 #include "reports/results.h"

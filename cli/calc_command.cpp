@@ -10,10 +10,10 @@
 #include <sstream>
 
 #include "cli/calc_keys.h"
-#include "cli/export_format.h"
+#include "exports/export_format.h"
 #include "cli/output_file.h"
 #include "compute/calculo.h"
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 
 namespace fotovuelo::cli {
 

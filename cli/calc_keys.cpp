@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "compute/char_set.h"
+#include "text/char_set.h"
 
 namespace fotovuelo::cli {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 
 namespace fotovuelo {
 

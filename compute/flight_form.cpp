@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 
 namespace fotovuelo {
 

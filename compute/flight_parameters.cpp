@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "compute/c_numbers.h"
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 
 namespace fotovuelo {
 

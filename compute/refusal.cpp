@@ -1,6 +1,6 @@
 #include "compute/refusal.h"
 
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 
 namespace fotovuelo {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "compute/c_numbers.h"
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 
 namespace fotovuelo {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "compute/calculo.h"
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 #include "framework/t_validator.h"
 #include "resources/ids.h"
 

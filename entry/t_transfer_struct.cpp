@@ -1,6 +1,6 @@
 #include "entry/t_transfer_struct.h"
 
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 #include "framework/t_defs.h"
 
 using fotovuelo::cp1252::operator""_cp1252;

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <cstdio>
 
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 #include "framework/detail/dialog_builder.h"
 #include "framework/detail/text.h"
 #include "framework/detail/window_impl.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 #include "framework/message_box.h"
 
 namespace framework {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "compute/char_set.h"
+#include "text/char_set.h"
 
 namespace framework {
 

@@ -1,5 +1,5 @@
 // The About box's text: the program's own authorship notice.
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 #include "resources/module.h"
 
 namespace fotovuelo::res {

@@ -1,7 +1,7 @@
 // Dialog template 200, "Control de Datos": the data form. The order of the
 // controls is the tab order; a control marked kGroup starts a group (radio
 // buttons are exclusive within one, so 106/107 and 114/115 make two pairs).
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 #include "framework/t_module.h"
 #include "resources/module.h"
 

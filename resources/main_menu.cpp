@@ -1,5 +1,5 @@
 // Menu 110 of the main frame.
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 #include "resources/ids.h"
 #include "resources/module.h"
 

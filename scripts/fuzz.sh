@@ -15,8 +15,8 @@ seconds=${2:-60}
 
 flags=(-std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined,float-cast-overflow
        -fno-sanitize-recover=all -msse3 -Wall -Wextra)
-compute_sources=(compute/*.cpp)
-cli_sources=()
+compute_sources=(text/*.cpp compute/*.cpp)
+cli_sources=(exports/*.cpp)
 for source in cli/*.cpp; do
   [ "${source}" = cli/main.cpp ] || cli_sources+=("${source}")
 done

@@ -1,6 +1,6 @@
 #include "framework/detail/text.h"
 
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 
 namespace framework::detail {
 

@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-#include "compute/char_set.h"
+#include "text/char_set.h"
 #include "compute/flight_form.h"
 #include "compute/report.h"
 #include "entry/t_transfer_dialog.h"

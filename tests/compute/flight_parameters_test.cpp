@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 #include "form_fixtures.h"
 
 namespace fotovuelo {

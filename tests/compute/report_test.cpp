@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "compute/calculo.h"
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 #include "form_fixtures.h"
 
 namespace fotovuelo {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 #include "entry/t_transfer_struct.h"
 #include "framework/t_defs.h"
 

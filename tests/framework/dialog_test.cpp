@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 #include "framework/t_check_box.h"
 #include "framework/t_dialog.h"
 #include "framework/t_edit.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 #include "framework/t_validator.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "cli/calc_command.h"
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "compute/calculo.h"
-#include "compute/char_set.h"
-#include "compute/cp1252.h"
+#include "text/char_set.h"
+#include "text/cp1252.h"
 
 namespace {
 

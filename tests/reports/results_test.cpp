@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 #include "compute/report.h"
 #include "entry/t_transfer_dialog.h"
 #include "resources/ids.h"

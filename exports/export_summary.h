@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/flight_export.h"
+#include "exports/flight_export.h"
 
 namespace fotovuelo::exports {
 

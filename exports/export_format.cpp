@@ -1,10 +1,10 @@
-#include "cli/export_format.h"
+#include "exports/export_format.h"
 
-#include "cli/export_csv.h"
-#include "cli/export_geojson.h"
-#include "cli/export_gpx.h"
-#include "cli/export_kml.h"
-#include "cli/export_svg.h"
+#include "exports/export_csv.h"
+#include "exports/export_geojson.h"
+#include "exports/export_gpx.h"
+#include "exports/export_kml.h"
+#include "exports/export_svg.h"
 
 namespace fotovuelo::exports {
 

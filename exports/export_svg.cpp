@@ -1,12 +1,12 @@
-#include "cli/export_svg.h"
+#include "exports/export_svg.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 
-#include "cli/export_summary.h"
-#include "cli/xml_text.h"
+#include "exports/export_summary.h"
+#include "exports/xml_text.h"
 
 namespace fotovuelo::exports {
 

@@ -1,4 +1,4 @@
-#include "cli/export_csv.h"
+#include "exports/export_csv.h"
 
 namespace fotovuelo::exports {
 

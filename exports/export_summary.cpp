@@ -1,4 +1,4 @@
-#include "cli/export_summary.h"
+#include "exports/export_summary.h"
 
 namespace fotovuelo::exports {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "cli/flight_export.h"
+#include "exports/flight_export.h"
 
 namespace fotovuelo::exports {
 

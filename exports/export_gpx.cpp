@@ -1,7 +1,7 @@
-#include "cli/export_gpx.h"
+#include "exports/export_gpx.h"
 
-#include "cli/export_summary.h"
-#include "cli/xml_text.h"
+#include "exports/export_summary.h"
+#include "exports/xml_text.h"
 
 namespace fotovuelo::exports {
 

@@ -1,4 +1,4 @@
-#include "cli/xml_text.h"
+#include "exports/xml_text.h"
 
 namespace fotovuelo::exports {
 

@@ -1,4 +1,4 @@
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 
 namespace fotovuelo::cp1252 {
 

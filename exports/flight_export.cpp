@@ -1,10 +1,10 @@
-#include "cli/flight_export.h"
+#include "exports/flight_export.h"
 
 #include <charconv>
 #include <cmath>
 
 #include "compute/c_numbers.h"
-#include "compute/cp1252.h"
+#include "text/cp1252.h"
 
 namespace fotovuelo::exports {
 

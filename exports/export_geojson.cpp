@@ -1,4 +1,4 @@
-#include "cli/export_geojson.h"
+#include "exports/export_geojson.h"
 
 #include <charconv>
 #include <cmath>
