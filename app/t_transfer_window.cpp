@@ -1,11 +1,11 @@
 #include "app/t_transfer_window.h"
 
-#include "text/cp1252.h"
 #include "entry/t_transfer_dialog.h"
 #include "framework/t_dc.h"
 #include "reports/results.h"
 #include "resources/ids.h"
 #include "resources/module.h"
+#include "text/cp1252.h"
 
 using fotovuelo::cp1252::operator""_cp1252;
 namespace res = fotovuelo::res;
@@ -51,9 +51,8 @@ void TTransferWindow::CmDialog() {
   TransferDialog->ShowWindow(framework::SW_SHOW);
 }
 
-// "&Resultados": the data summary and the results dialog belong to the
-// reports layer, which gives this handler its body; until then the command
-// is accepted and shows nothing.
+// "&Resultados": the reports layer stores an open form into the record, then
+// shows the data summary and the last report in the modal results dialog.
 void TTransferWindow::CmTransfer() {
   fotovuelo::reports::ShowResults(this, TransferStruct, TransferDialog);
 }

@@ -1,6 +1,6 @@
 // The main window's client: owns the flight data record for the whole run,
-// opens the data form (one at a time), shows the About box and paints its
-// area black.
+// opens the data form (one at a time), shows the results and the About box
+// and paints its area black.
 #pragma once
 
 #include <memory>

@@ -13,45 +13,45 @@ namespace fotovuelo {
 
 // The fields the computation reads, in the order it reads them.
 enum class FormField : int {
-  Mf,      // scale number, edit 10 "Mf"
-  f,       // focal length in mm, edit 11 "f"
-  LDIMSR,  // frame side along the line in mm, edit 111 "Sl"
-  ADIMSR,  // frame side across the line in mm, edit 112 "Sa"
-  P,       // forward overlap in %, edit 12 "p"
-  Q,       // side overlap in %, edit 13 "q"
-  L,       // area length in km, edit 14 "L"
-  A,       // area width in km, edit 15 "A"
-  VOBTU,   // shutter time in s, edit 16 "T. Obturación"
-  Vc,      // cruise speed in km/h, edit 17 "V. Crucero"
-  Vmi,     // minimum speed in km/h, edit 38 "V. Mínima"
-  Cotmin,  // lowest terrain in m, edit 27 "Cota min."
-  Cotmax,  // highest terrain in m, edit 28 "Cota max."
-  Cotmed,  // mean terrain in m, edit 23 "Cota med."
-  Lat_g,   // start latitude, degrees, edit 37
-  Lat_m,   // minutes, edit 36
-  Lat_s,   // seconds, edit 35
-  Lon_g,   // start longitude, degrees, edit 34
-  Lon_m,   // minutes, edit 33
-  Lon_s,   // seconds, edit 32
-  Az_g,    // azimuth of the lines, degrees, edit 31
-  Az_m,    // minutes, edit 30
-  Az_s,    // seconds, edit 29
-  Emis,    // hemisphere of the latitude, edit 103: "S" is south
-  Gree,    // side of Greenwich, edit 104: "W" is west
+  Mf,      // scale number, "Mf"
+  f,       // focal length in mm, "f"
+  LDIMSR,  // frame side along the line in mm, "Sl"
+  ADIMSR,  // frame side across the line in mm, "Sa"
+  P,       // forward overlap in %, "p"
+  Q,       // side overlap in %, "q"
+  L,       // area length in km, "L"
+  A,       // area width in km, "A"
+  VOBTU,   // shutter time in s, "T. Obturación"
+  Vc,      // cruise speed in km/h, "V. Crucero"
+  Vmi,     // minimum speed in km/h, "V. Mínima"
+  Cotmin,  // lowest terrain in m, "Cota min."
+  Cotmax,  // highest terrain in m, "Cota max."
+  Cotmed,  // mean terrain in m, "Cota med."
+  Lat_g,   // start latitude, degrees
+  Lat_m,   // minutes
+  Lat_s,   // seconds
+  Lon_g,   // start longitude, degrees
+  Lon_m,   // minutes
+  Lon_s,   // seconds
+  Az_g,    // azimuth of the lines, degrees
+  Az_m,    // minutes
+  Az_s,    // seconds
+  Emis,    // hemisphere of the latitude, "S" is south
+  Gree,    // side of Greenwich, "W" is west
 };
 inline constexpr std::size_t kFormFieldCount = 25;
 
 // The two radio buttons the computation asks.
 enum class FormButton : int {
-  RButton1,  // 106 "WGS 84": checked selects WGS 84, anything else Hayford
-  RButton3,  // 114 "Analógico": checked selects the analogue camera
+  RButton1,  // "WGS 84": checked selects WGS 84, anything else Hayford
+  RButton3,  // "Analógico": checked selects the analogue camera
 };
 
-// Everything known about one field: where it stands on the form, how many
+// Everything the computation knows of one field: its label, how many
 // characters it accepts, which characters, and the buffer it is read into.
+// Which control of the desktop form holds it is the form's business (entry/).
 struct FormFieldInfo {
   FormField field;
-  int control;                // control number on the data form
   std::string_view label;     // the form's label, Windows-1252 ("T. Obturación")
   std::string_view english;   // a short English name for messages
   std::size_t width;          // record width: the edit's text limit, terminator included

@@ -1,23 +1,68 @@
 #include "entry/t_transfer_dialog.h"
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
 #include "compute/calculo.h"
-#include "text/cp1252.h"
 #include "framework/t_validator.h"
 #include "resources/ids.h"
 
 using fotovuelo::FormField;
-using fotovuelo::cp1252::operator""_cp1252;
+namespace res = fotovuelo::res;
 
 int n = 0;
 
 namespace {
 
-// Command numbers of the form's buttons.
-constexpr int kCmCalcular = 25;
-constexpr int kCmAddListBox = 19;
+// Where each field the computation reads sits on the form: its control and
+// the member that holds the control. Indexed by FormField, whose order is
+// also the order in which the form creates these edits.
+struct FieldControl {
+  FormField field;
+  int id;
+  framework::TEdit* TTransferDialog::*edit;
+};
+
+constexpr std::array<FieldControl, fotovuelo::kFormFieldCount> kFieldControls = {{
+    {FormField::Mf, res::kEditMf, &TTransferDialog::Mf_Edit},
+    {FormField::f, res::kEditF, &TTransferDialog::f_Edit},
+    {FormField::LDIMSR, res::kEditLdimsr, &TTransferDialog::LDIMSR_Edit},
+    {FormField::ADIMSR, res::kEditAdimsr, &TTransferDialog::ADIMSR_Edit},
+    {FormField::P, res::kEditP, &TTransferDialog::P_Edit},
+    {FormField::Q, res::kEditQ, &TTransferDialog::Q_Edit},
+    {FormField::L, res::kEditL, &TTransferDialog::L_Edit},
+    {FormField::A, res::kEditA, &TTransferDialog::A_Edit},
+    {FormField::VOBTU, res::kEditVobtu, &TTransferDialog::VOBTU_Edit},
+    {FormField::Vc, res::kEditVc, &TTransferDialog::Vc_Edit},
+    {FormField::Vmi, res::kEditVmi, &TTransferDialog::Vmi_Edit},
+    {FormField::Cotmin, res::kEditCotmin, &TTransferDialog::Cotmin_Edit},
+    {FormField::Cotmax, res::kEditCotmax, &TTransferDialog::Cotmax_Edit},
+    {FormField::Cotmed, res::kEditCotmed, &TTransferDialog::Cotmed_Edit},
+    {FormField::Lat_g, res::kEditLatg, &TTransferDialog::Edit_Latg},
+    {FormField::Lat_m, res::kEditLatm, &TTransferDialog::Edit_Latm},
+    {FormField::Lat_s, res::kEditLats, &TTransferDialog::Edit_Lats},
+    {FormField::Lon_g, res::kEditLong, &TTransferDialog::Edit_Long},
+    {FormField::Lon_m, res::kEditLonm, &TTransferDialog::Edit_Lonm},
+    {FormField::Lon_s, res::kEditLons, &TTransferDialog::Edit_Lons},
+    {FormField::Az_g, res::kEditAzg, &TTransferDialog::Edit_Azg},
+    {FormField::Az_m, res::kEditAzm, &TTransferDialog::Edit_Azm},
+    {FormField::Az_s, res::kEditAzs, &TTransferDialog::Edit_Azs},
+    {FormField::Emis, res::kEditEmis, &TTransferDialog::Edit_Emis},
+    {FormField::Gree, res::kEditGree, &TTransferDialog::Edit_Gree},
+}};
+
+static_assert([] {
+  for (std::size_t i = 0; i < kFieldControls.size(); ++i) {
+    if (static_cast<std::size_t>(kFieldControls[i].field) != i)
+      return false;
+  }
+  return true;
+}());
+
+const FieldControl& FieldControlOf(FormField field) {
+  return kFieldControls[static_cast<std::size_t>(field)];
+}
 
 // An edit with the text limit of its record field and, unless it is the
 // free "Dato:" line, the character filter of its field.
@@ -29,10 +74,14 @@ framework::TEdit* FieldEdit(framework::TWindow* form, int id, std::size_t width,
   return edit;
 }
 
-// The field as the computation knows it: its control number and filter.
-framework::TEdit* FieldEdit(framework::TWindow* form, FormField field) {
-  const fotovuelo::FormFieldInfo& info = fotovuelo::FieldInfo(field);
-  return FieldEdit(form, info.control, info.width, info.filter);
+// The edits of the fields first to last, in FormField order, each with the
+// limit and filter the computation gives its field.
+void CreateFieldEdits(TTransferDialog& form, FormField first, FormField last) {
+  for (auto i = static_cast<std::size_t>(first); i <= static_cast<std::size_t>(last); ++i) {
+    const FieldControl& control = kFieldControls[i];
+    const fotovuelo::FormFieldInfo& info = fotovuelo::FieldInfo(control.field);
+    form.*control.edit = FieldEdit(&form, control.id, info.width, info.filter);
+  }
 }
 
 // What "&Calcular" reads: the live controls of the form, not the record.
@@ -55,8 +104,8 @@ class LiveForm final : public fotovuelo::FlightForm {
 
 // clang-format off
 DEFINE_RESPONSE_TABLE1(TTransferDialog, framework::TDialog)
-  EV_COMMAND(kCmCalcular, Calculo),
-  EV_COMMAND(kCmAddListBox, CmAddListBox),
+  EV_COMMAND(res::kCmCalcular, Calculo),
+  EV_COMMAND(res::kCmAddListBox, CmAddListBox),
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 // clang-format on
@@ -65,42 +114,21 @@ TTransferDialog::TTransferDialog(framework::TWindow* parent, framework::TResId r
                                  TTransferStruct& transfer)
     : framework::TDialog(parent, resId) {
   // Created in the order of the record's fields: the order of the transfer.
-  Mf_Edit = FieldEdit(this, FormField::Mf);
-  f_Edit = FieldEdit(this, FormField::f);
-  LDIMSR_Edit = FieldEdit(this, FormField::LDIMSR);
-  ADIMSR_Edit = FieldEdit(this, FormField::ADIMSR);
-  P_Edit = FieldEdit(this, FormField::P);
-  Q_Edit = FieldEdit(this, FormField::Q);
-  L_Edit = FieldEdit(this, FormField::L);
-  A_Edit = FieldEdit(this, FormField::A);
-  VOBTU_Edit = FieldEdit(this, FormField::VOBTU);
-  Vc_Edit = FieldEdit(this, FormField::Vc);
-  Vmi_Edit = FieldEdit(this, FormField::Vmi);
-  Cotmin_Edit = FieldEdit(this, FormField::Cotmin);
-  Cotmax_Edit = FieldEdit(this, FormField::Cotmax);
-  Cotmed_Edit = FieldEdit(this, FormField::Cotmed);
-  new framework::TCheckBox(this, 20);   // "Rural"
-  new framework::TCheckBox(this, 21);   // "Urbano"
-  new framework::TCheckBox(this, 22);   // "Montañoso"
-  new framework::TCheckBox(this, 101);  // "Fotogrametría"
-  new framework::TCheckBox(this, 102);  // "Fotointerpretación"
-  ListBox = new framework::TListBox(this, 26);
-  ListBoxData = FieldEdit(this, 18, sizeof transfer.LBDataEdit, {});
-  Edit_Latg = FieldEdit(this, FormField::Lat_g);
-  Edit_Latm = FieldEdit(this, FormField::Lat_m);
-  Edit_Lats = FieldEdit(this, FormField::Lat_s);
-  Edit_Long = FieldEdit(this, FormField::Lon_g);
-  Edit_Lonm = FieldEdit(this, FormField::Lon_m);
-  Edit_Lons = FieldEdit(this, FormField::Lon_s);
-  Edit_Azg = FieldEdit(this, FormField::Az_g);
-  Edit_Azm = FieldEdit(this, FormField::Az_m);
-  Edit_Azs = FieldEdit(this, FormField::Az_s);
-  Edit_Emis = FieldEdit(this, FormField::Emis);
-  Edit_Gree = FieldEdit(this, FormField::Gree);
-  RButton1 = new framework::TRadioButton(this, 106);
-  RButton2 = new framework::TRadioButton(this, 107);
-  RButton3 = new framework::TRadioButton(this, 114);
-  RButton4 = new framework::TRadioButton(this, 115);
+  // The fields the computation reads come in two runs, with the check boxes,
+  // the information list and "Dato:" between them.
+  CreateFieldEdits(*this, FormField::Mf, FormField::Cotmed);
+  new framework::TCheckBox(this, res::kCheckRural);
+  new framework::TCheckBox(this, res::kCheckUrbano);
+  new framework::TCheckBox(this, res::kCheckMontanoso);
+  new framework::TCheckBox(this, res::kCheckFotogrametria);
+  new framework::TCheckBox(this, res::kCheckFotointerpretacion);
+  ListBox = new framework::TListBox(this, res::kListInformacion);
+  ListBoxData = FieldEdit(this, res::kEditDato, sizeof transfer.LBDataEdit, {});
+  CreateFieldEdits(*this, FormField::Lat_g, FormField::Gree);
+  RButton1 = new framework::TRadioButton(this, res::kRadioWgs84);
+  RButton2 = new framework::TRadioButton(this, res::kRadioHayford);
+  RButton3 = new framework::TRadioButton(this, res::kRadioAnalogico);
+  RButton4 = new framework::TRadioButton(this, res::kRadioDigital);
   SetTransferBuffer(transfer);
 }
 
@@ -111,59 +139,11 @@ TTransferDialog::~TTransferDialog() {
 }
 
 framework::TEdit* TTransferDialog::EditOf(FormField field) const {
-  switch (field) {
-    case FormField::Mf:
-      return Mf_Edit;
-    case FormField::f:
-      return f_Edit;
-    case FormField::LDIMSR:
-      return LDIMSR_Edit;
-    case FormField::ADIMSR:
-      return ADIMSR_Edit;
-    case FormField::P:
-      return P_Edit;
-    case FormField::Q:
-      return Q_Edit;
-    case FormField::L:
-      return L_Edit;
-    case FormField::A:
-      return A_Edit;
-    case FormField::VOBTU:
-      return VOBTU_Edit;
-    case FormField::Vc:
-      return Vc_Edit;
-    case FormField::Vmi:
-      return Vmi_Edit;
-    case FormField::Cotmin:
-      return Cotmin_Edit;
-    case FormField::Cotmax:
-      return Cotmax_Edit;
-    case FormField::Cotmed:
-      return Cotmed_Edit;
-    case FormField::Lat_g:
-      return Edit_Latg;
-    case FormField::Lat_m:
-      return Edit_Latm;
-    case FormField::Lat_s:
-      return Edit_Lats;
-    case FormField::Lon_g:
-      return Edit_Long;
-    case FormField::Lon_m:
-      return Edit_Lonm;
-    case FormField::Lon_s:
-      return Edit_Lons;
-    case FormField::Az_g:
-      return Edit_Azg;
-    case FormField::Az_m:
-      return Edit_Azm;
-    case FormField::Az_s:
-      return Edit_Azs;
-    case FormField::Emis:
-      return Edit_Emis;
-    case FormField::Gree:
-      return Edit_Gree;
-  }
-  return Mf_Edit;
+  return this->*FieldControlOf(field).edit;
+}
+
+int TTransferDialog::ControlIdOf(FormField field) {
+  return FieldControlOf(field).id;
 }
 
 void TTransferDialog::CloseWindow(int retVal) {
@@ -197,7 +177,7 @@ void TTransferDialog::EvDestroy() {
   // Posted, not sent: the main window forgets the form only after the
   // form's destruction has finished.
   if (framework::TWindow* parent = GetParent()) {
-    parent->PostMessage(fotovuelo::res::kWmDialogClosed, 0, 0);
+    parent->PostMessage(res::kWmDialogClosed, 0, 0);
   }
   framework::TDialog::EvDestroy();
 }

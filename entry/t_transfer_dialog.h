@@ -29,8 +29,10 @@ class TTransferDialog : public framework::TDialog {
   // field is valid.
   void CloseWindow(int retVal = framework::IDOK) override;
 
-  // The edit that holds a field the computation reads.
+  // The edit that holds a field the computation reads, and its control
+  // number on the form (resources/ids.h).
   framework::TEdit* EditOf(fotovuelo::FormField field) const;
+  static int ControlIdOf(fotovuelo::FormField field);
 
   // The controls, as the form's children; these pointers do not own.
   framework::TEdit* Mf_Edit;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "compute/report.h"
+#include "resources/ids.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ unsigned DisplayLimit(const std::string& info) {
 TTransferInfoDialog::TTransferInfoDialog(framework::TWindow* parent, framework::TResId resId,
                                          std::string& info)
     : framework::TDialog(parent, resId),
-      DisplayInfo(new framework::TEdit(this, 301, DisplayLimit(info))),
+      DisplayInfo(new framework::TEdit(this, fotovuelo::res::kEditDisplayInfo, DisplayLimit(info))),
       Info(info) {
   // The text is set in SetupWindow; the field takes no part in transfers.
   DisplayInfo->DisableTransfer();

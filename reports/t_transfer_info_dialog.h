@@ -14,7 +14,7 @@ class TTransferInfoDialog : public framework::TDialog {
   TTransferInfoDialog(framework::TWindow* parent, framework::TResId resId, std::string& info);
   ~TTransferInfoDialog() override;
 
-  framework::TEdit* DisplayInfo;  // edit 301, a child of the dialog
+  framework::TEdit* DisplayInfo;  // res::kEditDisplayInfo, a child of the dialog
   std::string& Info;
 
  protected:

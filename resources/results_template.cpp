@@ -1,6 +1,7 @@
 // Dialog template 300, "Resultados": the data summary and the last report in
 // one multi-line field that wraps its long lines, and "Ok".
 #include "framework/t_module.h"
+#include "resources/ids.h"
 #include "resources/module.h"
 
 namespace fotovuelo::res {
@@ -13,7 +14,7 @@ namespace ds = framework::dialog_style;
 
 constexpr framework::TControlTemplate kControls[] = {
     // No automatic horizontal scrolling: long lines wrap.
-    {301,
+    {kEditDisplayInfo,
      TControlKind::Edit,
      "",
      {9, 6, 282, 217},

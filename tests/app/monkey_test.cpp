@@ -32,7 +32,6 @@
 #include <string>
 #include <vector>
 
-#include "text/char_set.h"
 #include "compute/flight_form.h"
 #include "compute/report.h"
 #include "entry/t_transfer_dialog.h"
@@ -40,6 +39,7 @@
 #include "tests/app/program_driver.h"
 #include "tests/entry/form_driver.h"
 #include "tests/framework/modal.h"
+#include "text/char_set.h"
 
 namespace {
 
@@ -115,9 +115,48 @@ struct RecordSnapshot {
 
 // The form's controls a person can click: every edit, box and button, with
 // "Add" and "&Calcular" listed more than once to be pressed more often.
-const int kControls[] = {10, 11, 111, 112, 12,  13,  14,  15,  16, 17, 38, 27, 28, 23,
-                         20, 21, 22,  101, 102, 26,  18,  37,  36, 35, 34, 33, 32, 31,
-                         30, 29, 103, 104, 106, 107, 114, 115, 19, 25, 25, 25, 19, framework::IDOK};
+const int kControls[] = {res::kEditMf,
+                         res::kEditF,
+                         res::kEditLdimsr,
+                         res::kEditAdimsr,
+                         res::kEditP,
+                         res::kEditQ,
+                         res::kEditL,
+                         res::kEditA,
+                         res::kEditVobtu,
+                         res::kEditVc,
+                         res::kEditVmi,
+                         res::kEditCotmin,
+                         res::kEditCotmax,
+                         res::kEditCotmed,
+                         res::kCheckRural,
+                         res::kCheckUrbano,
+                         res::kCheckMontanoso,
+                         res::kCheckFotogrametria,
+                         res::kCheckFotointerpretacion,
+                         res::kListInformacion,
+                         res::kEditDato,
+                         res::kEditLatg,
+                         res::kEditLatm,
+                         res::kEditLats,
+                         res::kEditLong,
+                         res::kEditLonm,
+                         res::kEditLons,
+                         res::kEditAzg,
+                         res::kEditAzm,
+                         res::kEditAzs,
+                         res::kEditEmis,
+                         res::kEditGree,
+                         res::kRadioWgs84,
+                         res::kRadioHayford,
+                         res::kRadioAnalogico,
+                         res::kRadioDigital,
+                         res::kCmAddListBox,
+                         res::kCmCalcular,
+                         res::kCmCalcular,
+                         res::kCmCalcular,
+                         res::kCmAddListBox,
+                         framework::IDOK};
 
 // Values a person might type, the worked flight's among them, so that
 // "&Calcular" both reports and refuses.
@@ -189,8 +228,8 @@ class Monkey {
     if (roll < 98) {
       for (const auto& [id, text] : fotovuelo::testing::kWorkedFlight)
         Retype(form, id, text);
-      fotovuelo::testing::Click(form, 106);
-      fotovuelo::testing::Click(form, 114);
+      fotovuelo::testing::Click(form, res::kRadioWgs84);
+      fotovuelo::testing::Click(form, res::kRadioAnalogico);
       return "typed the worked flight";
     }
     WidgetOf(*form)->close();
@@ -292,7 +331,8 @@ class Monkey {
   std::string TypeValue(TTransferDialog* form) {
     const auto& fields = fotovuelo::AllFields();
     const bool dato = Pick(10) == 0;
-    const int id = dato ? 18 : fields[Pick(fields.size())].control;
+    const int id =
+        dato ? res::kEditDato : TTransferDialog::ControlIdOf(fields[Pick(fields.size())].field);
     const char* value = kValues[Pick(std::size(kValues))];
     Retype(form, id, value);
     return "typed '" + std::string(value) + "' into " + std::to_string(id);
@@ -321,7 +361,7 @@ class Monkey {
       watched_ = close;
       QObject::connect(close, &QAbstractButton::pressed, [this] { closeClicked_ = true; });
       QObject::connect(close, &QAbstractButton::clicked, [this] { closeClicked_ = true; });
-      auto* calcular = qobject_cast<QAbstractButton*>(ControlOf(*form, 25));
+      auto* calcular = qobject_cast<QAbstractButton*>(ControlOf(*form, res::kCmCalcular));
       if (calcular != nullptr)
         QObject::connect(calcular, &QAbstractButton::clicked, [this] { ++calcularPressed; });
     }

@@ -57,7 +57,7 @@ TEST(Session, TwoHundredFormsAndComputationsLeaveNothingBehind) {
             ASSERT_NE(form, nullptr);
           }
           fotovuelo::buffer_Tesmara[0] = '\0';
-          Click(form, 25);  // "&Calcular"
+          Click(form, fotovuelo::res::kCmCalcular);
           ASSERT_EQ(std::string(fotovuelo::buffer_Tesmara),
                     fotovuelo::testing::Golden("worked_flight_wgs84_analog.txt"))
               << i;

@@ -64,13 +64,14 @@ TEST(DataForm, OpensFilledFromTheRecordsDefaultsAndGreysDatos) {
     EXPECT_FALSE(EnabledOnOpening(p, res::kCmDatos));
     for (const auto& [id, text] : kWorkedFlight)
       EXPECT_EQ(Text(form, id), "") << id;
-    EXPECT_EQ(Text(form, 18), "");
-    EXPECT_TRUE(Checked(form, 20));   // Rural
-    EXPECT_FALSE(Checked(form, 21));  // Urbano
-    EXPECT_FALSE(Checked(form, 22));  // Montañoso
-    EXPECT_TRUE(Checked(form, 101));  // Fotogrametría
-    EXPECT_FALSE(Checked(form, 102));
-    for (const int radio : {106, 107, 114, 115})
+    EXPECT_EQ(Text(form, res::kEditDato), "");
+    EXPECT_TRUE(Checked(form, res::kCheckRural));
+    EXPECT_FALSE(Checked(form, res::kCheckUrbano));
+    EXPECT_FALSE(Checked(form, res::kCheckMontanoso));
+    EXPECT_TRUE(Checked(form, res::kCheckFotogrametria));
+    EXPECT_FALSE(Checked(form, res::kCheckFotointerpretacion));
+    for (const int radio :
+         {res::kRadioWgs84, res::kRadioHayford, res::kRadioAnalogico, res::kRadioDigital})
       EXPECT_FALSE(Checked(form, radio)) << radio;
     // The six default lines, sorted as a Spanish reader expects: the accented
     // "Ampliación" first, "dl=" among the capitals, not after them.
@@ -93,18 +94,18 @@ TEST(DataForm, FieldsTakeOnlyTheirCharactersUpToTheirLimits) {
       const char* typed;
       const char* kept;
     } cases[] = {
-        {10, "1234567", "123456"},     // Mf: six digits
-        {10, "", "123456"},            // (unchanged)
-        {11, "1a5-2,.4x", "152.4"},    // f: digits and a point, no letter, sign or comma
-        {16, "0.0000012", "0.00000"},  // shutter: seven characters
-        {12, "123", "12"},             // p: two digits
-        {13, "6.5", "65"},             // q: digits only
-        {14, "1.55", "1.5"},           // L: three characters
-        {35, "59.999", "59.99"},       // latitude seconds: five characters
-        {103, "sSN", "S"},             // a small s is refused; one letter
-        {104, " W", " "},              // a blank is a letter of its own
-        {37, "-40", "40"},             // no minus sign anywhere
-        {27, "-100", "100"},
+        {res::kEditMf, "1234567", "123456"},        // six digits
+        {res::kEditMf, "", "123456"},               // (unchanged)
+        {res::kEditF, "1a5-2,.4x", "152.4"},        // digits and a point, no letter, sign or comma
+        {res::kEditVobtu, "0.0000012", "0.00000"},  // seven characters
+        {res::kEditP, "123", "12"},                 // two digits
+        {res::kEditQ, "6.5", "65"},                 // digits only
+        {res::kEditL, "1.55", "1.5"},               // three characters
+        {res::kEditLats, "59.999", "59.99"},        // five characters
+        {res::kEditEmis, "sSN", "S"},               // a small s is refused; one letter
+        {res::kEditGree, " W", " "},                // a blank is a letter of its own
+        {res::kEditLatg, "-40", "40"},              // no minus sign anywhere
+        {res::kEditCotmin, "-100", "100"},
     };
     for (const auto& c : cases) {
       Type(form, c.id, c.typed);
@@ -112,17 +113,18 @@ TEST(DataForm, FieldsTakeOnlyTheirCharactersUpToTheirLimits) {
     }
     // Every field holds its whole limit.
     for (const fotovuelo::FormFieldInfo& info : fotovuelo::AllFields()) {
+      const int id = TTransferDialog::ControlIdOf(info.field);
       const std::string full(info.width - 1, info.filter == "S N"   ? 'S'
                                              : info.filter == "E W" ? 'E'
                                                                     : '7');
-      QLineEdit* edit = qobject_cast<QLineEdit*>(Control(form, info.control));
+      QLineEdit* edit = qobject_cast<QLineEdit*>(Control(form, id));
       ASSERT_NE(edit, nullptr);
       edit->clear();
       QTest::keyClicks(edit, QString::fromStdString(full) + "7");
-      EXPECT_EQ(edit->text().toStdString(), full) << info.control;
+      EXPECT_EQ(edit->text().toStdString(), full) << id;
     }
     // "Dato:" takes anything Windows-1252 holds, 79 characters of it.
-    QWidget* dato = Control(form, 18);
+    QWidget* dato = Control(form, res::kEditDato);
     fotovuelo::testing::TypeText(dato, QString::fromUtf8("Cámara RC-30, 15/23 € \u2603ok"));
     EXPECT_EQ(form->ListBoxData->GetText(), "C\xE1mara RC-30, 15/23 \x80 ok");
     form->ListBoxData->Clear();
@@ -130,13 +132,13 @@ TEST(DataForm, FieldsTakeOnlyTheirCharactersUpToTheirLimits) {
     EXPECT_EQ(form->ListBoxData->GetText(), std::string(79, 'x'));
     // A paste passes the same filter as typing.
     QApplication::clipboard()->setText("12-3");
-    auto* mf = qobject_cast<QLineEdit*>(Control(form, 10));
+    auto* mf = qobject_cast<QLineEdit*>(Control(form, res::kEditMf));
     mf->clear();
     mf->paste();
-    EXPECT_EQ(Text(form, 10), "");
+    EXPECT_EQ(Text(form, res::kEditMf), "");
     QApplication::clipboard()->setText("123");
     mf->paste();
-    EXPECT_EQ(Text(form, 10), "123");
+    EXPECT_EQ(Text(form, res::kEditMf), "123");
     p.mainWidget.close();
   });
 }
@@ -146,21 +148,21 @@ TEST(DataForm, AddPutsTheLineInItsSortedPlaceAndCountsIt) {
     TTransferDialog* form = OpenForm(p);
     ASSERT_NE(form, nullptr);
     const int before = n;
-    Click(form, 19);  // nothing in "Dato:"
+    Click(form, res::kCmAddListBox);  // nothing in "Dato:"
     EXPECT_EQ(n, before);
     EXPECT_EQ(form->ListBox->GetCount(), 6);
 
-    Type(form, 18, "Cobertura total");
-    Click(form, 19);
+    Type(form, res::kEditDato, "Cobertura total");
+    Click(form, res::kCmAddListBox);
     EXPECT_EQ(n, before + 1);
-    EXPECT_EQ(Text(form, 18), "") << "\"Dato:\" is emptied";
+    EXPECT_EQ(Text(form, res::kEditDato), "") << "\"Dato:\" is emptied";
     EXPECT_EQ(ListLines(form)[1], "Cobertura total");
-    Type(form, 18, "Cobertura total");
-    Click(form, 19);
+    Type(form, res::kEditDato, "Cobertura total");
+    Click(form, res::kCmAddListBox);
     EXPECT_EQ(n, before + 2);
     EXPECT_EQ(ListLines(form)[2], "Cobertura total") << "duplicates are kept";
-    Type(form, 18, "\xC3\x89poca: verano");  // "Época" sorts with the E's, before "Eje"
-    Click(form, 19);
+    Type(form, res::kEditDato, "\xC3\x89poca: verano");  // "Época" sorts with the E's, before "Eje"
+    Click(form, res::kCmAddListBox);
     const std::vector<std::string> lines = ListLines(form);
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[4], "Eje de toma vertical");
@@ -174,14 +176,14 @@ TEST(DataForm, CloseStoresEscDoesNotAndReopeningShowsTheLastStore) {
     TTransferStruct& record = p.window.TransferStruct;
     TTransferDialog* form = OpenForm(p);
     ASSERT_NE(form, nullptr);
-    Type(form, 10, "15000");
-    Type(form, 18, "Zona norte");
-    Click(form, 19);  // added to the list
-    Type(form, 18, "sin agregar");
-    Click(form, 107);  // Hayford
-    Click(form, 115);  // Digital
-    Click(form, 21);   // Urbano
-    Click(form, 101);  // Fotogrametría off
+    Type(form, res::kEditMf, "15000");
+    Type(form, res::kEditDato, "Zona norte");
+    Click(form, res::kCmAddListBox);  // added to the list
+    Type(form, res::kEditDato, "sin agregar");
+    Click(form, res::kRadioHayford);
+    Click(form, res::kRadioDigital);
+    Click(form, res::kCheckUrbano);
+    Click(form, res::kCheckFotogrametria);  // off
     form->ListBox->SetSelIndex(0);
     Click(form, framework::IDOK);
     EXPECT_FALSE(form->IsWindow());
@@ -204,16 +206,16 @@ TEST(DataForm, CloseStoresEscDoesNotAndReopeningShowsTheLastStore) {
     // Esc: nothing is stored, though "Add" still counts.
     form = OpenForm(p);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Text(form, 10), "15000");
-    EXPECT_EQ(Text(form, 18), "sin agregar");
-    EXPECT_TRUE(Checked(form, 107));
-    EXPECT_TRUE(Checked(form, 115));
+    EXPECT_EQ(Text(form, res::kEditMf), "15000");
+    EXPECT_EQ(Text(form, res::kEditDato), "sin agregar");
+    EXPECT_TRUE(Checked(form, res::kRadioHayford));
+    EXPECT_TRUE(Checked(form, res::kRadioDigital));
     EXPECT_EQ(form->ListBox->GetSelIndex(), 0);
     const int before = n;
     form->ListBoxData->Clear();
-    Type(form, 18, "perdida");
-    Click(form, 19);
-    Type(form, 10, "9");
+    Type(form, res::kEditDato, "perdida");
+    Click(form, res::kCmAddListBox);
+    Type(form, res::kEditMf, "9");
     QTest::keyClick(WidgetOf(*form), Qt::Key_Escape);
     EXPECT_FALSE(form->IsWindow());
     EXPECT_EQ(n, before + 1);
@@ -225,7 +227,7 @@ TEST(DataForm, CloseStoresEscDoesNotAndReopeningShowsTheLastStore) {
     form = OpenForm(p);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(ListLines(form).size(), 7u);
-    EXPECT_EQ(Text(form, 10), "15000");
+    EXPECT_EQ(Text(form, res::kEditMf), "15000");
     p.mainWidget.close();
   });
 }
@@ -235,16 +237,53 @@ TEST(DataForm, TabFollowsTheTemplate) {
     TTransferDialog* form = OpenForm(p);
     ASSERT_NE(form, nullptr);
     QWidget* window = WidgetOf(*form);
-    Control(form, 101)->setFocus();
-    std::vector<int> order = {101};
+    Control(form, res::kCheckFotogrametria)->setFocus();
+    std::vector<int> order = {res::kCheckFotogrametria};
     for (int k = 0; k < 39; ++k) {
       ASSERT_NE(window->focusWidget(), nullptr);
       QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
       order.push_back(window->focusWidget()->property("framework_control_id").toInt());
     }
-    const std::vector<int> expected = {
-        101, 102, 10, 11, 111, 112, 12, 13, 14, 15, 16, 17, 38, 37, 36, 35, 34,  33,  32,  103,
-        104, 31,  30, 29, 106, 107, 20, 21, 22, 27, 28, 23, 18, 19, 25, 1,  114, 115, 101, 102};
+    const std::vector<int> expected = {res::kCheckFotogrametria,
+                                       res::kCheckFotointerpretacion,
+                                       res::kEditMf,
+                                       res::kEditF,
+                                       res::kEditLdimsr,
+                                       res::kEditAdimsr,
+                                       res::kEditP,
+                                       res::kEditQ,
+                                       res::kEditL,
+                                       res::kEditA,
+                                       res::kEditVobtu,
+                                       res::kEditVc,
+                                       res::kEditVmi,
+                                       res::kEditLatg,
+                                       res::kEditLatm,
+                                       res::kEditLats,
+                                       res::kEditLong,
+                                       res::kEditLonm,
+                                       res::kEditLons,
+                                       res::kEditEmis,
+                                       res::kEditGree,
+                                       res::kEditAzg,
+                                       res::kEditAzm,
+                                       res::kEditAzs,
+                                       res::kRadioWgs84,
+                                       res::kRadioHayford,
+                                       res::kCheckRural,
+                                       res::kCheckUrbano,
+                                       res::kCheckMontanoso,
+                                       res::kEditCotmin,
+                                       res::kEditCotmax,
+                                       res::kEditCotmed,
+                                       res::kEditDato,
+                                       res::kCmAddListBox,
+                                       res::kCmCalcular,
+                                       framework::IDOK,
+                                       res::kRadioAnalogico,
+                                       res::kRadioDigital,
+                                       res::kCheckFotogrametria,
+                                       res::kCheckFotointerpretacion};
     EXPECT_EQ(order, expected);
     p.mainWidget.close();
   });
@@ -256,16 +295,16 @@ TEST(DataForm, CalcularReportsTheWorkedFlightAndRefusesWithAMessage) {
     ASSERT_NE(form, nullptr);
     TypeWorkedFlight(form);
     std::memset(fotovuelo::buffer_Tesmara, 0, sizeof fotovuelo::buffer_Tesmara);
-    Click(form, 25);
+    Click(form, res::kCmCalcular);
     EXPECT_EQ(std::string(fotovuelo::buffer_Tesmara), Golden("worked_flight_wgs84_analog.txt"));
     // The computation read the controls, not the record.
     EXPECT_STREQ(p.window.TransferStruct.Mf_Edit, "");
 
     const std::string before(fotovuelo::buffer_Tesmara, sizeof fotovuelo::buffer_Tesmara);
-    auto* focal = qobject_cast<QLineEdit*>(Control(form, 11));
+    auto* focal = qobject_cast<QLineEdit*>(Control(form, res::kEditF));
     focal->clear();
     QTest::keyClicks(focal, "0");
-    Control(form, 10)->setFocus();
+    Control(form, res::kEditMf)->setFocus();
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     fotovuelo::testing::OnNextModal([&](QWidget* w) {
@@ -276,7 +315,7 @@ TEST(DataForm, CalcularReportsTheWorkedFlightAndRefusesWithAMessage) {
       icon = box->icon();
       box->button(QMessageBox::Ok)->click();
     });
-    Click(form, 25);
+    Click(form, res::kCmCalcular);
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_FALSE(title.isEmpty());
     EXPECT_EQ(text, QString::fromUtf8("El dato «f»: debe ser mayor que 0."));

@@ -51,16 +51,21 @@ inline void Click(TTransferDialog* form, int id) {
 
 // The worked flight, field by field, with "WGS 84" and "Analógico".
 inline const std::vector<std::pair<int, const char*>> kWorkedFlight = {
-    {10, "15000"}, {11, "152.4"}, {111, "230"}, {112, "230"}, {12, "60"},  {13, "30"},  {14, "10"},
-    {15, "5"},     {16, "0.002"}, {17, "250"},  {38, "150"},  {27, "100"}, {28, "500"}, {23, "300"},
-    {37, "40"},    {36, "0"},     {35, "0"},    {34, "3"},    {33, "0"},   {32, "0"},   {31, "0"},
-    {30, "0"},     {29, "0"},     {103, "N"},   {104, "W"}};
+    {res::kEditMf, "15000"},   {res::kEditF, "152.4"},    {res::kEditLdimsr, "230"},
+    {res::kEditAdimsr, "230"}, {res::kEditP, "60"},       {res::kEditQ, "30"},
+    {res::kEditL, "10"},       {res::kEditA, "5"},        {res::kEditVobtu, "0.002"},
+    {res::kEditVc, "250"},     {res::kEditVmi, "150"},    {res::kEditCotmin, "100"},
+    {res::kEditCotmax, "500"}, {res::kEditCotmed, "300"}, {res::kEditLatg, "40"},
+    {res::kEditLatm, "0"},     {res::kEditLats, "0"},     {res::kEditLong, "3"},
+    {res::kEditLonm, "0"},     {res::kEditLons, "0"},     {res::kEditAzg, "0"},
+    {res::kEditAzm, "0"},      {res::kEditAzs, "0"},      {res::kEditEmis, "N"},
+    {res::kEditGree, "W"}};
 
 inline void TypeWorkedFlight(TTransferDialog* form) {
   for (const auto& [id, text] : kWorkedFlight)
     Type(form, id, text);
-  Click(form, 106);
-  Click(form, 114);
+  Click(form, res::kRadioWgs84);
+  Click(form, res::kRadioAnalogico);
 }
 
 inline std::string Golden(const char* name) {

@@ -19,13 +19,13 @@
 #include <utility>
 #include <vector>
 
-#include "text/cp1252.h"
 #include "compute/report.h"
 #include "entry/t_transfer_dialog.h"
 #include "resources/ids.h"
 #include "tests/app/program_driver.h"
 #include "tests/entry/form_driver.h"
 #include "tests/framework/modal.h"
+#include "text/cp1252.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST(Resultados, WorkedFlightSummaryThenReport) {
     TTransferDialog* form = OpenForm(p);
     ASSERT_NE(form, nullptr);
     TypeWorkedFlight(form);
-    Click(form, 25);               // "&Calcular"
+    Click(form, res::kCmCalcular);
     Click(form, framework::IDOK);  // "&Close"
     QApplication::processEvents();
     const Shown shown = Resultados(p, [](QWidget* dialog) {
@@ -125,13 +125,13 @@ TEST(Resultados, OpenFormIsStoredFirstAndNewDataStandsAboveTheOldReport) {
     TTransferDialog* form = OpenForm(p);
     ASSERT_NE(form, nullptr);
     TypeWorkedFlight(form);
-    Click(form, 25);
+    Click(form, res::kCmCalcular);
     const std::string report(fotovuelo::buffer_Tesmara);
     // Changed after "&Calcular", not stored, and the form stays open.
-    auto* scale = qobject_cast<QLineEdit*>(ControlOf(*form, 10));
+    auto* scale = qobject_cast<QLineEdit*>(ControlOf(*form, res::kEditMf));
     scale->clear();
     QTest::keyClicks(scale, "20000");
-    Type(form, 18, "pendiente");
+    Type(form, res::kEditDato, "pendiente");
     const Shown shown = Resultados(p);
     EXPECT_NE(shown.text.find("Escala del fotograma = 1/20000\r\n"), std::string::npos);
     EXPECT_EQ(shown.text.substr(shown.text.size() - report.size()), report)
@@ -162,8 +162,8 @@ TEST(Resultados, EmptyListLeavesOutItsBlockAndAddedLinesAreAllListed) {
     TTransferDialog* form = OpenForm(p);
     ASSERT_NE(form, nullptr);
     for (const char* line : {"uno", "dos", "tres"}) {
-      Type(form, 18, line);
-      Click(form, 19);
+      Type(form, res::kEditDato, line);
+      Click(form, res::kCmAddListBox);
     }
     Click(form, framework::IDOK);
     QApplication::processEvents();
