@@ -297,7 +297,7 @@ std::optional<std::string> WriteFile(const std::string& path, std::string_view b
   if (path.empty())
     return std::string("cannot write a file with an empty name");
   if (path.back() == '/')
-    return "cannot write " + Quoted(path) + ": it names a folder";
+    return "cannot write " + Quoted(path) + ": it names a directory";
   const auto resolved = Resolve(path);
   if (const int* error = std::get_if<int>(&resolved))
     return Failure(path, *error);

@@ -352,7 +352,7 @@ std::vector<Case> Cases() {
        [](const std::string& dir) {
          return Scene{dir + "/new/", ""};
        },
-       Way::kRefused, "it names a folder"},
+       Way::kRefused, "it names a directory"},
       {"MissingFolder",
        [](const std::string& dir) {
          return Scene{dir + "/none/x.csv", ""};
