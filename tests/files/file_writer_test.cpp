@@ -334,7 +334,7 @@ std::vector<Case> Cases() {
       {"NotTheWritersFile",
        [](const std::string& dir) {
          Scene scene = RegularFile(dir, "root.txt", 0644);
-         scene.skip = Root("a file the writer may not write");
+         scene.skip = Root("a file that the writer, run as nobody, may not write");
          scene.writer = [path = scene.write] {
            const std::string said = InChild(BecomeNobody, [&] { return WriteFile(path, kBytes); });
            return said.empty() ? std::nullopt : std::optional<std::string>(said);
