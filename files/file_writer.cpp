@@ -268,24 +268,32 @@ std::optional<std::string> Replace(const std::string& path, const Target& target
   const bool exists = target.kind == Target::kRegular;
   // A new file gets what a plain creation would give it (umask, the folder's
   // default ACL); a replacement starts private and then takes the old mode.
-  TemporaryFile temporary(folder, BaseOf(target.name), exists ? 0600 : 0666);
-  if (const int error = temporary.error()) {
+  std::optional<TemporaryFile> temporary;
+  temporary.emplace(folder, BaseOf(target.name), exists ? 0600 : 0666);
+  if (const int error = temporary->error()) {
     if (exists && (error == EACCES || error == EPERM || error == EROFS))
       return WriteInPlace(path, target.name, bytes);
     return Failure(path, error);
   }
   if (exists) {
-    if (const int error = KeepOwnerAndMode(temporary.fd(), target.st))
+    if (const int error = KeepOwnerAndMode(temporary->fd(), target.st))
       return Failure(path, error);
   }
-  if (const int error = WriteAll(temporary.fd(), bytes))
+  if (const int error = WriteAll(temporary->fd(), bytes))
     return Failure(path, error);
-  if (::fsync(temporary.fd()) != 0)
+  if (::fsync(temporary->fd()) != 0)
     return Failure(path, errno);
   if (options.before_rename)
     options.before_rename();
-  if (const int error = temporary.Commit(target.name))
+  if (const int error = temporary->Commit(target.name)) {
+    // The name is a mount point (a file bound into a container): only what
+    // it holds can change.
+    if (exists && error == EBUSY) {
+      temporary.reset();
+      return WriteInPlace(path, target.name, bytes);
+    }
     return Failure(path, error);
+  }
   SyncFolder(folder);
   return std::nullopt;
 }

@@ -14,9 +14,10 @@
 //  - A regular file with more than one name (hard links) is written in
 //    place, so that every name keeps showing it; so is a file whose folder
 //    takes no new file (read-only, or not the user's) while the file itself
-//    may be written. Space for the new bytes is reserved before the first old
-//    byte is overwritten; only a failure after that leaves the file
-//    incomplete, and the message then says so.
+//    may be written, and a file that is a mount point (bound into a
+//    container), which no rename can replace. Space for the new bytes is reserved before the first
+//    old byte is overwritten; only a failure after that leaves the file incomplete, and the message
+//    then says so.
 //  - A symbolic link is followed to the file it points at, which is replaced
 //    (or created); the link stays a link.
 //  - Anything else (a device, a FIFO, a socket, a terminal) is opened and

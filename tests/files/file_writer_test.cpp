@@ -6,6 +6,8 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -73,6 +75,15 @@ void BecomeNobody() {
     return;
   if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
     ::_exit(3);
+}
+
+bool CanMakeMountNamespace() {
+  const pid_t child = ::fork();
+  if (child == 0)
+    ::_exit(::unshare(CLONE_NEWNS) == 0 ? 0 : 1);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 enum class Way {
@@ -331,6 +342,34 @@ std::vector<Case> Cases() {
        Way::kRefused, "Permission denied"},
       // Somebody else's file the process may not write is not replaced, even
       // where the folder would allow it.
+      // A file bound over another (as into a container) cannot be renamed
+      // over: what it holds is written instead. The mount lives in a child's
+      // own mount namespace, and ends with it.
+      {"BindMountedFile",
+       [](const std::string& dir) {
+         Scene scene = RegularFile(dir, "source.txt", 0644);
+         scene.write = dir + "/mounted.txt";
+         WriteText(scene.write, "the mount point's own file\n");
+         scene.skip = Root("a bind mount");
+         if (scene.skip.empty() && !CanMakeMountNamespace())
+           scene.skip = "no mount namespace can be made here";
+         scene.writer = [source = scene.file, path = scene.write] {
+           const auto bind = [&] {
+             if (::unshare(CLONE_NEWNS) != 0 ||
+                 ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                 ::mount(source.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+               ::_exit(4);
+             }
+           };
+           const std::string said = InChild(bind, [&] { return WriteFile(path, kBytes); });
+           return said.empty() ? std::nullopt : std::optional<std::string>(said);
+         };
+         return scene;
+       },
+       Way::kInPlace, "",
+       [](const std::string& dir) {
+         EXPECT_EQ(ReadFile(dir + "/mounted.txt"), "the mount point's own file\n");
+       }},
       {"NotTheWritersFile",
        [](const std::string& dir) {
          Scene scene = RegularFile(dir, "root.txt", 0644);
