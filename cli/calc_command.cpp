@@ -10,9 +10,10 @@
 #include <sstream>
 
 #include "cli/calc_keys.h"
-#include "exports/export_format.h"
-#include "cli/output_file.h"
 #include "compute/calculo.h"
+#include "exports/export_format.h"
+#include "files/file_writer.h"
+#include "files/quote.h"
 #include "text/cp1252.h"
 
 namespace fotovuelo::cli {
@@ -61,7 +62,7 @@ std::optional<std::string> ReadFormFile(const std::string& path,
                                         std::vector<std::pair<const CalcKey*, std::string>>& out) {
   const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
   if (!file)
-    return "--form: cannot read '" + path + "': " + std::strerror(errno);
+    return "--form: cannot read " + files::Quoted(path) + ": " + std::strerror(errno);
   std::map<std::string_view, int> seen;
   std::string line;
   int number = 0;
@@ -71,9 +72,9 @@ std::optional<std::string> ReadFormFile(const std::string& path,
       break;
     // A directory opens, and fails at its first read.
     if (read == LineRead::kError)
-      return "--form: cannot read '" + path + "': " + std::strerror(errno);
+      return "--form: cannot read " + files::Quoted(path) + ": " + std::strerror(errno);
     ++number;
-    const std::string where = path + ":" + std::to_string(number) + ": ";
+    const std::string where = files::Abridged(path) + ":" + std::to_string(number) + ": ";
     if (read == LineRead::kTooLong) {
       return where + "the line is longer than " + std::to_string(kMaxFormLine) +
              " characters; this is not a form file";
@@ -91,7 +92,7 @@ std::optional<std::string> ReadFormFile(const std::string& path,
     }
     const CalcKey* key = FindKey(name);
     if (key == nullptr)
-      return where + "unknown key '" + std::string(name) + "'";
+      return where + "unknown key " + files::Quoted(name);
     if (const auto it = seen.find(key->name); it != seen.end()) {
       return where + "key '" + std::string(name) + "' was already given on line " +
              std::to_string(it->second);
@@ -167,7 +168,15 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   app.add_option("--format", format_name,
                  "report (default), geojson, kml, gpx, csv or svg: see the README")
       ->option_text("FORMAT")
-      ->check(CLI::IsMember({"report", "geojson", "kml", "gpx", "csv", "svg"}));
+      ->check(
+          [](const std::string& name) -> std::string {
+            for (const char* known : {"report", "geojson", "kml", "gpx", "csv", "svg"}) {
+              if (name == known)
+                return {};
+            }
+            return files::Quoted(name) + " is not one of report, geojson, kml, gpx, csv, svg";
+          },
+          "{report,geojson,kml,gpx,csv,svg}");
   CLI::Option* output_option =
       app.add_option("--output", output_path,
                      "Write to FILE (whole or not at all) instead of standard output")
@@ -205,13 +214,41 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       reversed.push_back(*it);
     }
   }
+  // Extras are listed here, in the order given and cut short: the parser's
+  // own message lists them backwards, whole.
+  app.allow_extras();
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
     out << app.help();
     return kExitOk;
+  } catch (const CLI::ConversionError& e) {
+    // "Could not convert: --raw = VALUE" would quote the value whole.
+    std::string message = e.what();
+    if (const auto equals = message.find(" = "); equals != std::string::npos)
+      message = message.substr(0, equals + 3) + files::Abridged(message.substr(equals + 3));
+    return Say(err, message, kExitUsage);
   } catch (const CLI::ParseError& e) {
     return Say(err, e.what(), kExitUsage);
+  }
+  if (const std::vector<std::string> extras = app.remaining(); !extras.empty()) {
+    std::string listed;
+    for (const std::string& extra : extras)
+      listed += (listed.empty() ? "" : " ") + extra;
+    return Say(err,
+               std::string(extras.size() > 1 ? "The following arguments were not expected: "
+                                             : "The following argument was not expected: ") +
+                   files::Abridged(listed),
+               kExitUsage);
+  }
+  // Checked before anything is read or written: the output would destroy
+  // the form file.
+  if (!form_path.empty() && !output_path.empty() && output_path != "-" &&
+      files::SameFile(output_path, form_path)) {
+    return Say(err,
+               "--output: " + files::Quoted(output_path) +
+                   " is the --form file; writing there would destroy it",
+               kExitUsage);
   }
 
   FormTexts form = example ? FormTexts::WorkedFlight() : FormTexts{};
@@ -261,7 +298,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     out.flush();
     if (!out)
       return Say(err, format ? "cannot write the output" : "cannot write the report", kExitUsage);
-  } else if (const auto error = WriteFileAtomically(output_path, text)) {
+  } else if (const auto error = files::WriteFile(output_path, text)) {
     return Say(err, "--output: " + *error, kExitUsage);
   }
   if (hayford_warning) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "files/quote.h"
 #include "text/char_set.h"
 
 namespace fotovuelo::cli {
@@ -83,7 +84,7 @@ std::optional<std::string> ApplyKey(const CalcKey& key, std::string_view value, 
     const std::string_view checked = key.name == "ellipsoid" ? "wgs84" : "analog";
     const std::string_view other = key.name == "ellipsoid" ? "hayford" : "digital";
     if (value != checked && value != other && value != "none") {
-      return option + ": '" + std::string(value) + "' is not one of " + std::string(checked) +
+      return option + ": " + files::Quoted(value) + " is not one of " + std::string(checked) +
              ", " + std::string(other) + ", none";
     }
     *state = value == checked ? 1 : 0;
@@ -99,7 +100,7 @@ std::optional<std::string> ApplyKey(const CalcKey& key, std::string_view value, 
   }
   const std::size_t limit = info.width - 1;
   if (value.size() > limit) {
-    return option + ": '" + std::string(value) + "' is " + std::to_string(value.size()) +
+    return option + ": " + files::Quoted(value) + " is " + std::to_string(value.size()) +
            " characters long; the field takes at most " + std::to_string(limit);
   }
   form[*key.field] = std::string(value);

@@ -186,6 +186,74 @@ TEST(FotovueloCalc, HostileInputIsOneCleanLineAndStatusTwo) {
   EXPECT_EQ(Calc({"--example", "--form", long_ok}).status, kExitOk);
 }
 
+// A value of any length comes back as its first 80 characters and a count of
+// the rest, on one line.
+TEST(FotovueloCalc, LongValuesAreCutInMessages) {
+  const std::string digits(128 * 1024, '1');
+  const std::string letters(128 * 1024, 'x');
+  const std::string key_form = WriteForm("long_key.form", std::string(4000, 'k') + " = 1\n");
+  const struct {
+    std::vector<std::string> args;
+    std::string said;
+  } cases[] = {
+      {{"--scale", digits}, "--scale: '" + digits.substr(0, 80) + "'... (130992 more) is 131072"},
+      {{"--ellipsoid", letters}, "--ellipsoid: '" + letters.substr(0, 80) + "'... (130992 more)"},
+      {{"--format", letters}, "--format: '" + letters.substr(0, 80) + "'... (130992 more)"},
+      {{"--form", "/nonexistent/" + letters}, "--form: cannot read '/nonexistent/xxx"},
+      {{"--output", "/nonexistent/" + letters}, "--output: cannot write '/nonexistent/xxx"},
+      {{"--raw=" + letters}, "--raw = " + letters.substr(0, 80) + "... (130992 more)"},
+      {{letters}, "not expected: " + letters.substr(0, 80) + "... (130992 more)"},
+      {{"--form", key_form}, ":1: unknown key '" + std::string(80, 'k') + "'... (3920 more)"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--example"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome r = Calc(args);
+    EXPECT_EQ(r.status, kExitUsage) << c.said;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err.substr(0, 300);
+    EXPECT_LT(r.err.size(), 300u) << r.err.substr(0, 300);
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+  }
+}
+
+TEST(FotovueloCalc, UnexpectedArgumentsInTheOrderGiven) {
+  Outcome r = Calc({"--example", "a", "b", "c"});
+  EXPECT_EQ(r.status, kExitUsage);
+  EXPECT_EQ(r.err, "fotovuelo-calc: The following arguments were not expected: a b c\n");
+  r = Calc({"one", "--example", "two", "--raw", "three"});
+  EXPECT_EQ(r.status, kExitUsage);
+  EXPECT_EQ(r.err, "fotovuelo-calc: The following arguments were not expected: one two three\n");
+  r = Calc({"--example", "--nope"});
+  EXPECT_EQ(r.err, "fotovuelo-calc: The following argument was not expected: --nope\n");
+}
+
+// The report never overwrites the form it was computed from, by whatever
+// name: refused before anything is read or written.
+TEST(FotovueloCalc, OutputThatIsTheFormFileIsRefused) {
+  const std::string form = WriteForm("same.form", "scale = 15000\n");
+  const std::string dir = std::filesystem::path(form).parent_path().string();
+  const std::string symbolic = dir + "/same-link.form";
+  const std::string hard = dir + "/same-hard.form";
+  std::filesystem::remove(symbolic);
+  std::filesystem::remove(hard);
+  std::filesystem::create_symlink(form, symbolic);
+  std::filesystem::create_hard_link(form, hard);
+  for (const std::string& output : {form, symbolic, hard}) {
+    for (const char* format : {"report", "csv"}) {
+      const Outcome r = Calc({"--example", "--form", form, "--format", format, "--output", output});
+      EXPECT_EQ(r.status, kExitUsage) << output;
+      EXPECT_NE(r.err.find("--output: '" + output + "' is the --form file"), std::string::npos)
+          << r.err;
+      EXPECT_EQ(ReadBytes(form), "scale = 15000\n");
+      EXPECT_TRUE(std::filesystem::is_symlink(symbolic));
+    }
+  }
+  const std::string other = dir + "/other.txt";
+  EXPECT_EQ(Calc({"--example", "--form", form, "--output", other}).status, kExitOk);
+  EXPECT_NE(ReadBytes(other).find("Base fotogramétrica"), std::string::npos);
+}
+
 TEST(FotovueloCalc, RefusedComputationsExitThree) {
   const struct {
     std::vector<std::string> args;
@@ -233,6 +301,12 @@ TEST(FotovueloCalc, ProgramExitStatuses) {
   EXPECT_EQ(ReadBytes(out), "");
   EXPECT_EQ(status("--example --focal 0", out), 3);
   EXPECT_EQ(ReadBytes(out), "");
+  // The shell's own file is written through /dev/stdout, not replaced.
+  EXPECT_EQ(status("--example --raw --output /dev/stdout", out), 0);
+  EXPECT_EQ(ReadBytes(out), Golden("worked_flight_wgs84_analog.txt"));
+  const std::string form = WriteForm("program.form", "scale = 15000\n");
+  EXPECT_EQ(status("--form '" + form + "' --output '" + form + "'", out), 2);
+  EXPECT_EQ(ReadBytes(form), "scale = 15000\n");
 }
 
 }  // namespace

@@ -2,15 +2,12 @@
 // all, errors are clear and have their exit status, and every format says
 // which ellipsoid its coordinates are on.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "cli/output_file.h"
 #include "export_harness.h"
 
 namespace fotovuelo::exports_test {
@@ -117,7 +114,8 @@ TEST(ExportOutput, AnUnwritableOutputIsAUsageErrorThatNamesThePath) {
       EXPECT_EQ(run.status, 2);
       EXPECT_EQ(run.out, "");
       EXPECT_NE(run.err.find("fotovuelo-calc: --output: cannot "), std::string::npos) << run.err;
-      EXPECT_NE(run.err.find(c.path), std::string::npos) << run.err;
+      // A message quotes at most 80 characters of a name.
+      EXPECT_NE(run.err.find(c.path.substr(0, 80)), std::string::npos) << run.err;
       EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
     }
   }
@@ -178,29 +176,6 @@ TEST(ExportOutput, EveryFormatNamesItsEllipsoidAndMapFormatsWarnOnHayford) {
     EXPECT_EQ(wgs84.out.find("Hayford"), std::string::npos);
     EXPECT_EQ(wgs84.err, "");
   }
-}
-
-// The writer on its own: the file gets the permissions any new file would
-// (the temporary file it starts as is private to its owner), and a failure
-// leaves nothing.
-TEST(WriteFileAtomically, ReplacesWholeAndLeavesNothingOnFailure) {
-  const std::string dir = FreshDirectory();
-  const std::string path = dir + "/plan.csv";
-  const mode_t mask = ::umask(022);
-  ASSERT_EQ(cli::WriteFileAtomically(path, "first\n"), std::nullopt);
-  ASSERT_EQ(cli::WriteFileAtomically(path, "2\n"), std::nullopt);
-  ::umask(mask);
-  EXPECT_EQ(ReadFile(path), "2\n");
-  namespace fs = std::filesystem;
-  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write |
-                                                fs::perms::group_read | fs::perms::others_read);
-
-  const auto error = cli::WriteFileAtomically(dir + "/missing/plan.csv", "x");
-  ASSERT_TRUE(error.has_value());
-  EXPECT_NE(error->find("missing/plan.csv"), std::string::npos);
-  EXPECT_EQ(cli::WriteFileAtomically("", "x").value_or(""),
-            "cannot write a file with an empty name");
-  EXPECT_EQ(DirectoryEntries(dir), std::vector<std::string>{"plan.csv"});
 }
 
 }  // namespace
