@@ -36,12 +36,13 @@ std::string Hex(unsigned value, int digits) {
 }
 
 // UTF-8 text (from the file or a file name) for a Spanish message, which is
-// Windows-1252: what it cannot hold becomes '?'.
+// one line of Windows-1252: what it cannot hold, and control characters,
+// become '?'.
 std::string ForSpanish(std::string_view utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
     const auto cp = cp1252::detail::DecodeUtf8(utf8, i);
-    const auto byte = cp ? cp1252::FromUnicode(*cp) : std::nullopt;
+    const auto byte = cp && *cp >= 0x20 && *cp != 0x7F ? cp1252::FromUnicode(*cp) : std::nullopt;
     out.push_back(byte ? static_cast<char>(*byte) : '?');
     if (!cp)
       ++i;

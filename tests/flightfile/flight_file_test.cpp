@@ -245,6 +245,10 @@ TEST(FlightFile, MessagesInSpanishNameTheFileAndTheLine) {
   EXPECT_EQ(
       problem->SpanishMessage(),
       "vuelo ñ.vuelo, línea 2: focal: el carácter «x» no se admite (el campo admite «0-9.»)"_es);
+  // What Windows-1252 cannot hold, and control characters, show as '?'.
+  problem = ReadFlight(std::string("sc\0ale ∑ = 1\n", 15), "v∑.vuelo", flight);
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->SpanishMessage(), "v?.vuelo, línea 1: clave desconocida «sc?ale ?»"_es);
   problem = ReadFlight("info = \"€ ∑\"\n", "v.vuelo", flight);
   ASSERT_TRUE(problem);
   EXPECT_EQ(problem->SpanishMessage(),
