@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/calc_command.h"
+#include "compute/calculo.h"
 #include "flightfile/flight_file.h"
 #include "text/char_set.h"
 
@@ -96,6 +97,10 @@ TEST(FlightForm, SavedFlightComputesAsItsKeysGivenAsOptions) {
   const Outcome saved = Calc({"--raw", "--form", SaveFlight("southern.vuelo", flight)});
   EXPECT_EQ(saved.status, kExitOk) << saved.err;
   EXPECT_EQ(saved.out, golden);
+  // The computation of the flight's own texts and buttons, without a file.
+  static char report[kReportBufferSize];
+  ASSERT_FALSE(Calculo(flight.Form(), report, sizeof report));
+  EXPECT_EQ(std::string(report), golden);
 
   // Flights the computation takes and flights it refuses alike: the file and
   // the options give the same status, report and message.
