@@ -13,92 +13,27 @@
 #include "compute/calculo.h"
 #include "exports/export_format.h"
 #include "files/file_writer.h"
-#include "files/quote.h"
+#include "text/quote.h"
+#include "flightfile/flight_file.h"
 #include "text/cp1252.h"
 
 namespace fotovuelo::cli {
 
 namespace {
 
-// A form file has 27 short lines; a longer one is not a form file (or is
-// /dev/zero), and reading it whole could take all the memory there is.
-constexpr std::size_t kMaxFormLine = 4096;
-
-std::string_view Trim(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos)
-    return {};
-  const auto last = s.find_last_not_of(" \t\r");
-  return s.substr(first, last - first + 1);
-}
-
-struct CloseFile {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-enum class LineRead { kLine, kEnd, kTooLong, kError };
-
-// One line without its LF, of at most kMaxFormLine bytes.
-LineRead ReadLine(std::FILE* file, std::string& line) {
-  line.clear();
-  for (;;) {
-    const int c = std::getc(file);
-    if (c == EOF) {
-      if (std::ferror(file))
-        return LineRead::kError;
-      return line.empty() ? LineRead::kEnd : LineRead::kLine;
-    }
-    if (c == '\n')
-      return LineRead::kLine;
-    if (line.size() == kMaxFormLine)
-      return LineRead::kTooLong;
-    line.push_back(static_cast<char>(c));
-  }
-}
-
-// Reads `key = value` lines; '#' starts a comment line. A value may be put in
-// double quotes to keep blanks (lat-hemisphere = " ").
+// Reads a form file, which may be a saved flight, through the flight file's
+// reader: "-" is standard input. Only the 27 keys of the form come out; the
+// rest of a flight (purpose, zone, information, note) is not computed.
 std::optional<std::string> ReadFormFile(const std::string& path,
                                         std::vector<std::pair<const CalcKey*, std::string>>& out) {
-  const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
-  if (!file)
-    return "--form: cannot read " + files::Quoted(path) + ": " + std::strerror(errno);
-  std::map<std::string_view, int> seen;
-  std::string line;
-  int number = 0;
-  for (;;) {
-    const LineRead read = ReadLine(file.get(), line);
-    if (read == LineRead::kEnd)
-      break;
-    // A directory opens, and fails at its first read.
-    if (read == LineRead::kError)
-      return "--form: cannot read " + files::Quoted(path) + ": " + std::strerror(errno);
-    ++number;
-    const std::string where = files::Abridged(path) + ":" + std::to_string(number) + ": ";
-    if (read == LineRead::kTooLong) {
-      return where + "the line is longer than " + std::to_string(kMaxFormLine) +
-             " characters; this is not a form file";
-    }
-    const std::string_view text = Trim(line);
-    if (text.empty() || text.front() == '#')
-      continue;
-    const auto equals = text.find('=');
-    if (equals == std::string_view::npos)
-      return where + "expected 'key = value'";
-    const std::string_view name = Trim(text.substr(0, equals));
-    std::string_view value = Trim(text.substr(equals + 1));
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-      value = value.substr(1, value.size() - 2);
-    }
-    const CalcKey* key = FindKey(name);
-    if (key == nullptr)
-      return where + "unknown key " + files::Quoted(name);
-    if (const auto it = seen.find(key->name); it != seen.end()) {
-      return where + "key '" + std::string(name) + "' was already given on line " +
-             std::to_string(it->second);
-    }
-    seen.emplace(key->name, number);
-    out.emplace_back(key, std::string(value));
+  flightfile::Entries entries;
+  const auto problem = path == "-" ? flightfile::ReadEntries(stdin, "<stdin>", entries)
+                                   : flightfile::ReadEntriesFromPath(path, entries);
+  if (problem)
+    return (problem->line == 0 ? "--form: " : "") + problem->EnglishMessage();
+  for (const flightfile::Entry& entry : entries) {
+    if (const CalcKey* key = FindKey(entry.key->name))
+      out.emplace_back(key, entry.value);
   }
   return std::nullopt;
 }
@@ -174,7 +109,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
               if (name == known)
                 return {};
             }
-            return files::Quoted(name) + " is not one of report, geojson, kml, gpx, csv, svg";
+            return text::Quoted(name) + " is not one of report, geojson, kml, gpx, csv, svg";
           },
           "{report,geojson,kml,gpx,csv,svg}");
   CLI::Option* output_option =
@@ -226,7 +161,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     // "Could not convert: --raw = VALUE" would quote the value whole.
     std::string message = e.what();
     if (const auto equals = message.find(" = "); equals != std::string::npos)
-      message = message.substr(0, equals + 3) + files::Abridged(message.substr(equals + 3));
+      message = message.substr(0, equals + 3) + text::Abridged(message.substr(equals + 3));
     return Say(err, message, kExitUsage);
   } catch (const CLI::ParseError& e) {
     return Say(err, e.what(), kExitUsage);
@@ -238,7 +173,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return Say(err,
                std::string(extras.size() > 1 ? "The following arguments were not expected: "
                                              : "The following argument was not expected: ") +
-                   files::Abridged(listed),
+                   text::Abridged(listed),
                kExitUsage);
   }
   // Checked before anything is read or written: the output would destroy
@@ -246,7 +181,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (!form_path.empty() && !output_path.empty() && output_path != "-" &&
       files::SameFile(output_path, form_path)) {
     return Say(err,
-               "--output: " + files::Quoted(output_path) +
+               "--output: " + text::Quoted(output_path) +
                    " is the --form file; writing there would destroy it",
                kExitUsage);
   }

@@ -1,5 +1,7 @@
 // The keys of fotovuelo-calc: one per field of the data form, with the
-// field's own character filter and length limit.
+// field's own character filter and length limit. They are the first keys of
+// a flight file, whose table (flightfile/flight_keys.h) this names for the
+// command line.
 #pragma once
 
 #include <optional>
@@ -7,17 +9,17 @@
 #include <string_view>
 
 #include "compute/flight_form.h"
+#include "flightfile/flight_keys.h"
 
 namespace fotovuelo::cli {
 
 // A key that names one of the 25 text fields, or one of the two choices.
-struct CalcKey {
-  std::string_view name;           // "scale", "focal", ...
-  std::optional<FormField> field;  // the text field it fills, if any
-};
+using CalcKey = flightfile::FlightKey;
 
+using flightfile::KeyOf;
+
+// One of the 27 keys, or null (also for the keys only a flight file holds).
 const CalcKey* FindKey(std::string_view name);
-std::string_view KeyOf(FormField field);
 
 // Every key, in the order of the form.
 const CalcKey* KeysBegin();

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "files/quote.h"
+#include "text/quote.h"
 #include "files/temporary_file.h"
 
 namespace fotovuelo::files {
@@ -22,7 +22,7 @@ namespace {
 constexpr int kMaxLinks = 40;
 
 std::string Failure(const std::string& path, int error) {
-  return "cannot write " + Quoted(path) + ": " + std::strerror(error);
+  return "cannot write " + text::Quoted(path) + ": " + std::strerror(error);
 }
 
 // The folder part of `path` with its final '/', or "" for the working folder.
@@ -305,7 +305,7 @@ std::optional<std::string> WriteFile(const std::string& path, std::string_view b
   if (path.empty())
     return std::string("cannot write a file with an empty name");
   if (path.back() == '/')
-    return "cannot write " + Quoted(path) + ": it names a directory";
+    return "cannot write " + text::Quoted(path) + ": it names a directory";
   const auto resolved = Resolve(path);
   if (const int* error = std::get_if<int>(&resolved))
     return Failure(path, *error);
@@ -323,7 +323,7 @@ std::optional<std::string> WriteFile(const std::string& path, std::string_view b
       if ((target.st.st_mode & 0222) == 0) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(target.st.st_mode & 07777));
-        return "cannot write " + Quoted(path) + ": the file is read-only (mode " + mode +
+        return "cannot write " + text::Quoted(path) + ": the file is read-only (mode " + mode +
                "); make it writable (chmod u+w) or choose another name";
       }
       // As a shell's redirection would: a file the process may not write is

@@ -2,7 +2,7 @@
 # Fuzzes with clang's libFuzzer under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 #
-#   bash scripts/fuzz.sh [calculo|calc_cli|all] [seconds]   (default: all 60)
+#   bash scripts/fuzz.sh [calculo|calc_cli|flightfile|all] [seconds]   (default: all 60)
 #
 # Each target first replays its committed corpus (tests/fuzz/corpus/TARGET),
 # then fuzzes for the given seconds from a working copy of it under
@@ -16,7 +16,8 @@ seconds=${2:-60}
 flags=(-std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined,float-cast-overflow
        -fno-sanitize-recover=all -msse3 -Wall -Wextra)
 compute_sources=(text/*.cpp compute/*.cpp)
-cli_sources=(exports/*.cpp files/*.cpp)
+flightfile_sources=(flightfile/*.cpp)
+cli_sources=(exports/*.cpp files/*.cpp "${flightfile_sources[@]}")
 for source in cli/*.cpp; do
   [ "${source}" = cli/main.cpp ] || cli_sources+=("${source}")
 done
@@ -29,13 +30,19 @@ build() {
                -o "${out}/fuzzer" ;;
     calc_cli) clang++ "${flags[@]}" tests/fuzz/calc_cli_fuzz.cpp "${cli_sources[@]}" \
                 "${compute_sources[@]}" -o "${out}/fuzzer" ;;
-    *) echo "fuzz.sh: unknown target '${target}' (calculo, calc_cli or all)" >&2; exit 2 ;;
+    flightfile) clang++ "${flags[@]}" tests/fuzz/flightfile_fuzz.cpp "${flightfile_sources[@]}" \
+                  "${compute_sources[@]}" -o "${out}/fuzzer" ;;
+    *) echo "fuzz.sh: unknown target '${target}' (calculo, calc_cli, flightfile or all)" >&2
+       exit 2 ;;
   esac
 }
 
 run() {
   local target=$1 out=build/fuzz/$1
   local corpus=tests/fuzz/corpus/${target}
+  # Flight files are worth fuzzing past their longest line.
+  local max_len=4096
+  [ "${target}" = flightfile ] && max_len=9000
   echo "== fuzz ${target}: replay $(ls "${corpus}" | wc -l) committed inputs"
   "${out}/fuzzer" -runs=0 "${corpus}" > "${out}/replay.log" 2>&1 ||
     { cat "${out}/replay.log" >&2; return 1; }
@@ -43,14 +50,14 @@ run() {
   cp -n "${corpus}"/* "${out}/corpus/"
   echo "== fuzz ${target}: ${seconds} s"
   (cd "${out}" && ./fuzzer -max_total_time="${seconds}" -print_final_stats=1 \
-     -max_len=4096 -timeout=10 -rss_limit_mb=2048 corpus) > "${out}/fuzz.log" 2>&1 ||
+     -max_len="${max_len}" -timeout=10 -rss_limit_mb=2048 corpus) > "${out}/fuzz.log" 2>&1 ||
     { tail -n 60 "${out}/fuzz.log" >&2; return 1; }
   grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)|DONE' "${out}/fuzz.log" |
     sed "s/^/   ${target}: /"
 }
 
 case "${which}" in
-  all) targets=(calculo calc_cli) ;;
+  all) targets=(calculo calc_cli flightfile) ;;
   *) targets=("${which}") ;;
 esac
 for target in "${targets[@]}"; do

@@ -133,7 +133,7 @@ TEST(FotovueloCalc, BadFormFilesNameTheLine) {
       {"scale = 15000\nfocal 152.4\n", ":2: expected 'key = value'"},
       {"# ok\nbearing = 3\n", ":2: unknown key 'bearing'"},
       {"scale = 1\nscale = 2\n", ":2: key 'scale' was already given on line 1"},
-      {"scale = 15x\n", "--scale: 'x'"},
+      {"scale = 15x\n", ":1: scale: 'x' is not accepted"},
   };
   for (const auto& c : cases) {
     const Outcome r = Calc({"--example", "--form", WriteForm("bad.form", c.text)});
@@ -158,8 +158,8 @@ TEST(FotovueloCalc, HostileInputIsOneCleanLineAndStatusTwo) {
     const char* said;
   } cases[] = {
       {{"--form", nul_key}, ":1: unknown key 'sc\\x00ale'"},
-      {{"--form", nul_value}, "--scale: byte 0x00 is not accepted"},
-      {{"--form", latin1}, ":2: unknown key '\\xE1rea'"},
+      {{"--form", nul_value}, ":1: scale: byte 0x00 is not accepted"},
+      {{"--form", latin1}, ":2: the text is not UTF-8 (byte 0xE1 in column 1)"},
       {{"--form", long_line}, ":1: the line is longer than 4096 characters"},
       {{"--form", "/dev/zero"}, "/dev/zero:1: the line is longer than 4096 characters"},
       {{"--form", dir}, "Is a directory"},

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace fotovuelo::files {
+namespace fotovuelo::text {
 
 // At most this many characters of a value are shown.
 inline constexpr std::size_t kQuotedCharacters = 80;
@@ -19,4 +19,4 @@ std::string Abridged(std::string_view value);
 // Abridged(value) in single quotes: 'value', or 'first 80'... (N more).
 std::string Quoted(std::string_view value);
 
-}  // namespace fotovuelo::files
+}  // namespace fotovuelo::text

@@ -1,10 +1,10 @@
-#include "files/quote.h"
+#include "text/quote.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace fotovuelo::files {
+namespace fotovuelo::text {
 namespace {
 
 TEST(Quoted, ShowsAtMostEightyCharacters) {
@@ -38,4 +38,4 @@ TEST(Quoted, ShowsAtMostEightyCharacters) {
 }
 
 }  // namespace
-}  // namespace fotovuelo::files
+}  // namespace fotovuelo::text

@@ -1,8 +1,8 @@
-#include "files/quote.h"
+#include "text/quote.h"
 
 #include "text/cp1252.h"
 
-namespace fotovuelo::files {
+namespace fotovuelo::text {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::string Quoted(std::string_view value) {
   return out;
 }
 
-}  // namespace fotovuelo::files
+}  // namespace fotovuelo::text
