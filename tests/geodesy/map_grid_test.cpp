@@ -129,10 +129,10 @@ TEST(MapGrid, HayfordIsTransverseMercatorOnTheInternationalEllipsoid) {
     EXPECT_NEAR(p->northing, y, kMillimetre);
   }
   // The same point on the two ellipsoids: a grid of another ellipsoid is
-  // hundreds of metres away, so the test above can tell them apart.
+  // some 76 m away in northing at 40 N, so the test above tells them apart.
   const auto hayford = MapGrid(Ellipsoid::kInternational1924, {30, true}).Forward(40, -3);
   const auto wgs84 = MapGrid(Ellipsoid::kWgs84, {30, true}).Forward(40, -3);
-  EXPECT_GT(std::fabs(hayford->northing - wgs84->northing), 100.0);
+  EXPECT_GT(std::fabs(hayford->northing - wgs84->northing), 50.0);
 }
 
 TEST(MapGrid, APointFarOutsideItsZoneHasNoCoordinates) {
