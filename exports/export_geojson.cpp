@@ -24,6 +24,25 @@ void Position(std::string& out, double longitude, double latitude) {
   out += ']';
 }
 
+void AppendInteger(std::string& out, int value) {
+  char text[16];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  out.append(text, end);
+}
+
+// Metres to the millimetre; null for a centre beyond the grid's range.
+void AppendMetres(std::string& out, const std::optional<geodesy::GridPoint>& point,
+                  double geodesy::GridPoint::*coordinate) {
+  char text[48];
+  if (!point) {
+    out += "null";
+    return;
+  }
+  const auto [end, ec] =
+      std::to_chars(text, text + sizeof text, (*point).*coordinate, std::chars_format::fixed, 3);
+  out.append(text, ec == std::errc() ? end : text);
+}
+
 // The report's figure (seven significant digits), as a JSON number.
 double ReportValue(float value, int digits = 7) {
   const std::string text = ReportNumber(value, digits);
@@ -77,6 +96,12 @@ std::string GeoJson(const FlightExport& flight) {
   // shows which centres moved. Positions are written by hand: two numbers
   // in brackets need no writer.
   out += ",\n  \"features\": [";
+  // The same zone and hemisphere on every centre.
+  std::string zone;
+  if (flight.grid) {
+    zone = R"(,"zone":)" + std::to_string(flight.grid->zone().zone) + R"(,"hemisphere":)" +
+           (flight.grid->zone().north ? "\"N\"" : "\"S\"");
+  }
   bool first = true;
   const auto begin_feature = [&] {
     out += first ? "\n    " : ",\n    ";
@@ -86,29 +111,26 @@ std::string GeoJson(const FlightExport& flight) {
     begin_feature();
     out += R"({"type":"Feature","geometry":{"type":"Point","coordinates":)";
     Position(out, c.longitude, c.latitude);
-    out += R"(},"properties":)";
-    JsonWriter p(out);
-    p.BeginObject();
-    p.Key("kind").String("exposure centre");
-    p.Key("id").String(c.id);
-    p.Key("strip").Int(c.strip);
-    p.Key("exposure").Int(c.exposure);
-    p.Key("label").String(c.label);
-    p.Key("latitude_dms").String(c.latitude_dms);
-    p.Key("longitude_dms").String(c.longitude_dms);
-    if (c.grid) {
-      p.Key("easting").Fixed(c.grid->easting, 3);
-      p.Key("northing").Fixed(c.grid->northing, 3);
-    } else {
-      p.Key("easting").Null();
-      p.Key("northing").Null();
-    }
-    if (flight.grid) {
-      p.Key("zone").Int(flight.grid->zone().zone);
-      p.Key("hemisphere").String(flight.grid->zone().north ? "N" : "S");
-    }
-    p.EndObject();
-    out += '}';
+    // The properties by hand as well: a writer's bookkeeping per centre
+    // would cost a third of the time.
+    out += R"(},"properties":{"kind":"exposure centre","id":)";
+    AppendJsonString(out, c.id);
+    out += R"(,"strip":)";
+    AppendInteger(out, c.strip);
+    out += R"(,"exposure":)";
+    AppendInteger(out, c.exposure);
+    out += R"(,"label":)";
+    AppendJsonString(out, c.label);
+    out += R"(,"latitude_dms":)";
+    AppendJsonString(out, c.latitude_dms);
+    out += R"(,"longitude_dms":)";
+    AppendJsonString(out, c.longitude_dms);
+    out += R"(,"easting":)";
+    AppendMetres(out, c.grid, &geodesy::GridPoint::easting);
+    out += R"(,"northing":)";
+    AppendMetres(out, c.grid, &geodesy::GridPoint::northing);
+    out += zone;
+    out += "}}";
   }
   for (int strip = 1; strip <= flight.strips; ++strip) {
     const auto parts = LineParts(flight.StripBegin(strip), flight.StripEnd(strip));

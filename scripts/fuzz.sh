@@ -16,7 +16,7 @@ seconds=${2:-60}
 flags=(-std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined,float-cast-overflow
        -fno-sanitize-recover=all -msse3 -Wall -Wextra)
 compute_sources=(text/*.cpp compute/*.cpp)
-cli_sources=(exports/*.cpp)
+cli_sources=(exports/*.cpp geodesy/*.cpp)
 for source in cli/*.cpp; do
   [ "${source}" = cli/main.cpp ] || cli_sources+=("${source}")
 done
@@ -28,7 +28,8 @@ build() {
     calculo) clang++ "${flags[@]}" tests/fuzz/calculo_fuzz.cpp "${compute_sources[@]}" \
                -o "${out}/fuzzer" ;;
     calc_cli) clang++ "${flags[@]}" tests/fuzz/calc_cli_fuzz.cpp "${cli_sources[@]}" \
-                "${compute_sources[@]}" -o "${out}/fuzzer" ;;
+                "${compute_sources[@]}" $(pkg-config --cflags --libs geographiclib) \
+                -o "${out}/fuzzer" ;;
     *) echo "fuzz.sh: unknown target '${target}' (calculo, calc_cli or all)" >&2; exit 2 ;;
   esac
 }
