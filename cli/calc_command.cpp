@@ -10,11 +10,12 @@
 #include <sstream>
 
 #include "cli/calc_keys.h"
+#include "cli/geodesy_options.h"
 #include "compute/calculo.h"
 #include "exports/export_format.h"
 #include "files/file_writer.h"
-#include "text/quote.h"
 #include "flightfile/flight_file.h"
+#include "text/quote.h"
 #include "text/cp1252.h"
 
 namespace fotovuelo::cli {
@@ -101,17 +102,19 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   std::string format_name = "report";
   std::string output_path;
   app.add_option("--format", format_name,
-                 "report (default), geojson, kml, gpx, csv or svg: see the README")
+                 "report (default), geojson, kml, gpx, csv, svg or json: see the README")
       ->option_text("FORMAT")
       ->check(
           [](const std::string& name) -> std::string {
-            for (const char* known : {"report", "geojson", "kml", "gpx", "csv", "svg"}) {
+            for (const char* known : {"report", "geojson", "kml", "gpx", "csv", "svg", "json"}) {
               if (name == known)
                 return {};
             }
-            return text::Quoted(name) + " is not one of report, geojson, kml, gpx, csv, svg";
+            return text::Quoted(name) + " is not one of report, geojson, kml, gpx, csv, svg, json";
           },
-          "{report,geojson,kml,gpx,csv,svg}");
+          "{report,geojson,kml,gpx,csv,svg,json}");
+  GeodesyOptions geodesy_options;
+  AddGeodesyOptions(app, geodesy_options);
   CLI::Option* output_option =
       app.add_option("--output", output_path,
                      "Write to FILE (whole or not at all) instead of standard output")
@@ -204,6 +207,8 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   const std::optional<exports::Format> format = exports::FormatNamed(format_name);
   if (format && raw)
     return Say(err, "--raw applies to --format report only", kExitUsage);
+  if (const auto error = CheckGeodesyOptions(geodesy_options, format.has_value()))
+    return Say(err, *error, kExitUsage);
 
   std::string text;
   bool hayford_warning = false;
@@ -216,11 +221,17 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   } else {
     // About 40 kB of tables: too much for the stack of a small thread.
     const auto flight = std::make_unique<FlightResult>();
-    if (const auto refusal = ComputeFlight(form, *flight))
+    if (const auto refusal = ComputeFlight(form, *flight)) {
+      if (*format == exports::Format::Json)
+        WriteJsonRefusal(out, KeyOf(refusal->field), refusal->rule_en, refusal->EnglishMessage());
       return Say(err, Refused(*refusal), kExitRefused);
-    auto exported = exports::MakeFlightExport(*flight);
-    if (const auto* error = std::get_if<std::string>(&exported))
+    }
+    auto exported = exports::MakeFlightExport(*flight, ExportOptionsOf(geodesy_options));
+    if (const auto* error = std::get_if<std::string>(&exported)) {
+      if (*format == exports::Format::Json)
+        WriteJsonRefusal(out, std::nullopt, "cannot be exported", *error);
       return Say(err, "cannot export the flight: " + *error, kExitRefused);
+    }
     const auto& block = std::get<exports::FlightExport>(exported);
     text = exports::Render(*format, block);
     hayford_warning = !block.Wgs84() && exports::ReadersAssumeWgs84(*format);

@@ -21,12 +21,24 @@ std::string Quoted(const std::string& field) {
 
 std::string Csv(const FlightExport& flight) {
   std::string out =
-      "strip,exposure,label,latitude,longitude,latitude_dms,longitude_dms,ellipsoid\r\n";
+      "strip,exposure,id,label,latitude,longitude,latitude_dms,longitude_dms,ellipsoid,geodesy,"
+      "zone,hemisphere,easting,northing,grid\r\n";
+  // The same on every row, so that no row can be read without it.
+  std::string block = "," + Quoted(flight.EllipsoidName()) + "," + Quoted(flight.GeodesyName());
+  std::string grid = Quoted(flight.grid ? flight.grid->Description() : std::string());
+  std::string zone = flight.grid ? std::to_string(flight.grid->zone().zone) + "," +
+                                       (flight.grid->zone().north ? "\"N\"" : "\"S\"")
+                                 : std::string(",");
   for (const ExportedCentre& c : flight.centres) {
-    out += std::to_string(c.strip) + "," + std::to_string(c.exposure) + "," + Quoted(c.label) +
-           "," + DegreesText(c.latitude) + "," + DegreesText(c.longitude) + "," +
-           Quoted(c.latitude_dms) + "," + Quoted(c.longitude_dms) + "," +
-           Quoted(flight.EllipsoidName()) + "\r\n";
+    out += std::to_string(c.strip) + "," + std::to_string(c.exposure) + "," + Quoted(c.id) + "," +
+           Quoted(c.label) + "," + DegreesText(c.latitude) + "," + DegreesText(c.longitude) + "," +
+           Quoted(c.latitude_dms) + "," + Quoted(c.longitude_dms) + block + "," + zone + ",";
+    // A centre beyond the zone's range has no grid coordinates: empty fields.
+    if (c.grid)
+      out += MetresText(c.grid->easting) + "," + MetresText(c.grid->northing);
+    else
+      out += ",";
+    out += "," + grid + "\r\n";
   }
   return out;
 }

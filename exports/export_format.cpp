@@ -3,6 +3,7 @@
 #include "exports/export_csv.h"
 #include "exports/export_geojson.h"
 #include "exports/export_gpx.h"
+#include "exports/export_json.h"
 #include "exports/export_kml.h"
 #include "exports/export_svg.h"
 
@@ -19,6 +20,8 @@ std::optional<Format> FormatNamed(std::string_view name) {
     return Format::Csv;
   if (name == "svg")
     return Format::Svg;
+  if (name == "json")
+    return Format::Json;
   return std::nullopt;
 }
 
@@ -34,6 +37,8 @@ const char* FormatTitle(Format format) {
       return "CSV";
     case Format::Svg:
       return "SVG";
+    case Format::Json:
+      return "JSON";
   }
   return "";
 }
@@ -50,6 +55,8 @@ std::string Render(Format format, const FlightExport& flight) {
       return Csv(flight);
     case Format::Svg:
       return Svg(flight);
+    case Format::Json:
+      return Json(flight);
   }
   return {};
 }

@@ -9,12 +9,12 @@
 
 namespace fotovuelo::exports {
 
-enum class Format { GeoJson, Kml, Gpx, Csv, Svg };
+enum class Format { GeoJson, Kml, Gpx, Csv, Svg, Json };
 
-// "geojson", "kml", "gpx", "csv" or "svg"; nothing for any other name.
+// "geojson", "kml", "gpx", "csv", "svg" or "json"; nothing for any other name.
 std::optional<Format> FormatNamed(std::string_view name);
 
-// The format's usual name: "GeoJSON", "KML", "GPX", "CSV", "SVG".
+// The format's usual name: "GeoJSON", "KML", "GPX", "CSV", "SVG", "JSON".
 const char* FormatTitle(Format format);
 
 // The whole file in that format, UTF-8.

@@ -2,19 +2,45 @@
 
 #include <charconv>
 #include <cmath>
-#include <nlohmann/json.hpp>
+
+#include "exports/antimeridian.h"
+#include "exports/json_writer.h"
 
 namespace fotovuelo::exports {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+// The shortest text of the value rounded to nine decimals (1e-9 degrees is
+// well under a thousandth of a second): -3.028280723, and 40 for 40.
+void Degrees(std::string& out, double degrees) {
+  AppendShortest(out, std::round(degrees * 1e9) / 1e9);
+}
 
-// nlohmann writes the shortest text that reads back as the same double; a
-// value rounded to nine decimals first keeps it short (1e-9 degrees is well
-// under a thousandth of a second).
-double NineDecimals(double degrees) {
-  return std::round(degrees * 1e9) / 1e9;
+void Position(std::string& out, double longitude, double latitude) {
+  out += '[';
+  Degrees(out, longitude);
+  out += ',';
+  Degrees(out, latitude);
+  out += ']';
+}
+
+void AppendInteger(std::string& out, int value) {
+  char text[16];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  out.append(text, end);
+}
+
+// Metres to the millimetre; null for a centre beyond the grid's range.
+void AppendMetres(std::string& out, const std::optional<geodesy::GridPoint>& point,
+                  double geodesy::GridPoint::*coordinate) {
+  char text[48];
+  if (!point) {
+    out += "null";
+    return;
+  }
+  const auto [end, ec] =
+      std::to_chars(text, text + sizeof text, (*point).*coordinate, std::chars_format::fixed, 3);
+  out.append(text, ec == std::errc() ? end : text);
 }
 
 // The report's figure (seven significant digits), as a JSON number.
@@ -26,73 +52,117 @@ double ReportValue(float value, int digits = 7) {
   return number;
 }
 
-Json Position(const ExportedCentre& c) {
-  return Json::array({NineDecimals(c.longitude), NineDecimals(c.latitude)});
+void CollectionProperties(JsonWriter& json, const FlightExport& flight) {
+  const FlightInputs& in = flight.inputs();
+  const FlightParameters& p = flight.parameters();
+  json.Key("properties").BeginObject(4);
+  json.Key("ellipsoid").String(flight.EllipsoidName());
+  json.Key("geodesy").String(flight.GeodesyName());
+  json.Key("geodesy_description").String(flight.GeodesyDescription());
+  json.Key("geodesy_max_difference_m").Fixed(flight.geodesy_max_difference_m, 3);
+  if (flight.grid) {
+    json.Key("grid").String(flight.grid->Description());
+    json.Key("grid_zone").Int(flight.grid->zone().zone);
+    json.Key("grid_hemisphere").String(flight.grid->zone().north ? "N" : "S");
+  }
+  json.Key("scale_number").Int(in.Mf);
+  json.Key("flying_height_m").Number(ReportValue(p.Hm));
+  json.Key("base_m").Number(ReportValue(p.bm));
+  json.Key("strip_spacing_m").Number(ReportValue(p.am));
+  json.Key("strips").Int(p.nfajas);
+  json.Key("exposures_per_strip").Int(p.nFot_faj);
+  json.Key("exposures").Int(p.N);
+  json.Key("forward_overlap_percent").Number(ReportValue(in.P));
+  json.Key("side_overlap_percent").Number(ReportValue(in.Q));
+  json.Key("altitude_above_sea_level_m").Int(p.Hnm);
+  json.Key("start_latitude").String(StartLatitudeText(in));
+  json.Key("start_longitude").String(StartLongitudeText(in));
+  json.Key("azimuth_from_south").String(AzimuthText(in));
+  json.EndObject();
 }
 
 }  // namespace
 
 std::string GeoJson(const FlightExport& flight) {
-  const FlightInputs& in = flight.inputs();
-  const FlightParameters& p = flight.parameters();
-
-  Json properties = Json::object();
-  properties["ellipsoid"] = flight.EllipsoidName();
-  properties["scale_number"] = in.Mf;
-  properties["flying_height_m"] = ReportValue(p.Hm);
-  properties["base_m"] = ReportValue(p.bm);
-  properties["strip_spacing_m"] = ReportValue(p.am);
-  properties["strips"] = p.nfajas;
-  properties["exposures_per_strip"] = p.nFot_faj;
-  properties["exposures"] = p.N;
-  properties["forward_overlap_percent"] = ReportValue(in.P);
-  properties["side_overlap_percent"] = ReportValue(in.Q);
-  properties["altitude_above_sea_level_m"] = p.Hnm;
-  properties["start_latitude"] = StartLatitudeText(in);
-  properties["start_longitude"] = StartLongitudeText(in);
-  properties["azimuth_from_south"] = AzimuthText(in);
-
-  Json features = Json::array();
+  std::string out;
+  // About 400 bytes a centre: one allocation for the whole document.
+  out.reserve(1024 + flight.centres.size() * 420);
+  JsonWriter json(out);
+  json.BeginObject(2);
+  json.Key("type").String("FeatureCollection");
+  json.Key("name").String("Fotovuelo flight block");
+  CollectionProperties(json, flight);
+  // One feature to a line: short enough to read, and a diff of two plans
+  // shows which centres moved. Positions are written by hand: two numbers
+  // in brackets need no writer.
+  out += ",\n  \"features\": [";
+  // The same zone and hemisphere on every centre.
+  std::string zone;
+  if (flight.grid) {
+    zone = R"(,"zone":)" + std::to_string(flight.grid->zone().zone) + R"(,"hemisphere":)" +
+           (flight.grid->zone().north ? "\"N\"" : "\"S\"");
+  }
+  bool first = true;
+  const auto begin_feature = [&] {
+    out += first ? "\n    " : ",\n    ";
+    first = false;
+  };
   for (const ExportedCentre& c : flight.centres) {
-    Json feature = Json::object();
-    feature["type"] = "Feature";
-    feature["geometry"] = {{"type", "Point"}, {"coordinates", Position(c)}};
-    feature["properties"] = {{"kind", "exposure centre"},      {"strip", c.strip},
-                             {"exposure", c.exposure},         {"label", c.label},
-                             {"latitude_dms", c.latitude_dms}, {"longitude_dms", c.longitude_dms}};
-    features.push_back(std::move(feature));
+    begin_feature();
+    out += R"({"type":"Feature","geometry":{"type":"Point","coordinates":)";
+    Position(out, c.longitude, c.latitude);
+    // The properties by hand as well: a writer's bookkeeping per centre
+    // would cost a third of the time.
+    out += R"(},"properties":{"kind":"exposure centre","id":)";
+    AppendJsonString(out, c.id);
+    out += R"(,"strip":)";
+    AppendInteger(out, c.strip);
+    out += R"(,"exposure":)";
+    AppendInteger(out, c.exposure);
+    out += R"(,"label":)";
+    AppendJsonString(out, c.label);
+    out += R"(,"latitude_dms":)";
+    AppendJsonString(out, c.latitude_dms);
+    out += R"(,"longitude_dms":)";
+    AppendJsonString(out, c.longitude_dms);
+    out += R"(,"easting":)";
+    AppendMetres(out, c.grid, &geodesy::GridPoint::easting);
+    out += R"(,"northing":)";
+    AppendMetres(out, c.grid, &geodesy::GridPoint::northing);
+    out += zone;
+    out += "}}";
   }
   for (int strip = 1; strip <= flight.strips; ++strip) {
-    Json line = Json::array();
-    for (auto c = flight.StripBegin(strip); c != flight.StripEnd(strip); ++c)
-      line.push_back(Position(*c));
+    const auto parts = LineParts(flight.StripBegin(strip), flight.StripEnd(strip));
     // A strip of one exposure is a point, not a line: RFC 7946 needs two positions.
-    if (line.size() < 2)
+    if (parts.empty())
       continue;
-    Json feature = Json::object();
-    feature["type"] = "Feature";
-    feature["geometry"] = {{"type", "LineString"}, {"coordinates", std::move(line)}};
-    feature["properties"] = {
-        {"kind", "strip"}, {"strip", strip}, {"exposures", flight.exposures_per_strip}};
-    features.push_back(std::move(feature));
+    begin_feature();
+    out += parts.size() == 1
+               ? R"({"type":"Feature","geometry":{"type":"LineString","coordinates":)"
+               : R"({"type":"Feature","geometry":{"type":"MultiLineString","coordinates":)";
+    if (parts.size() > 1)
+      out += '[';
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      if (k > 0)
+        out += ',';
+      out += '[';
+      for (std::size_t v = 0; v < parts[k].size(); ++v) {
+        if (v > 0)
+          out += ',';
+        Position(out, parts[k][v].longitude, parts[k][v].latitude);
+      }
+      out += ']';
+    }
+    if (parts.size() > 1)
+      out += ']';
+    out += R"(},"properties":{"kind":"strip","strip":)";
+    out += std::to_string(strip);
+    out += R"(,"exposures":)";
+    out += std::to_string(flight.exposures_per_strip);
+    out += "}}";
   }
-
-  // One feature to a line: short enough to read, and a diff of two plans
-  // shows which centres moved.
-  Json head = Json::object();
-  head["type"] = "FeatureCollection";
-  head["name"] = "Fotovuelo flight block";
-  head["properties"] = std::move(properties);
-  std::string out = head.dump(2);
-  out.pop_back();  // the closing brace: the features follow
-  while (!out.empty() && out.back() == '\n')
-    out.pop_back();
-  out += ",\n  \"features\": [\n";
-  for (std::size_t k = 0; k < features.size(); ++k) {
-    out += "    " + features[k].dump();
-    out += k + 1 < features.size() ? ",\n" : "\n";
-  }
-  out += "  ]\n}\n";
+  out += "\n  ]\n}\n";
   return out;
 }
 

@@ -1,5 +1,6 @@
 #include "exports/export_kml.h"
 
+#include "exports/antimeridian.h"
 #include "exports/export_summary.h"
 #include "exports/xml_text.h"
 
@@ -9,6 +10,16 @@ namespace {
 
 std::string Coordinates(const ExportedCentre& c) {
   return DegreesText(c.longitude) + "," + DegreesText(c.latitude);
+}
+
+std::string Coordinates(const std::vector<LonLat>& part) {
+  std::string text;
+  for (const LonLat& p : part) {
+    if (!text.empty())
+      text += ' ';
+    text += DegreesText(p.longitude) + "," + DegreesText(p.latitude);
+  }
+  return text;
 }
 
 void AppendData(std::string& out, const char* name, const std::string& value) {
@@ -33,21 +44,30 @@ std::string Kml(const FlightExport& flight) {
   out +=
       "    <Style id=\"centre\"><IconStyle><color>ff0080ff</color><scale>0.7</scale>"
       "</IconStyle><LabelStyle><scale>0.7</scale></LabelStyle></Style>\n";
+  // KML orders a feature's elements: styles before its data.
+  out += "    <ExtendedData>\n";
+  out += "      <Data name=\"ellipsoid\"><value>" + std::string(flight.EllipsoidName()) +
+         "</value></Data>\n";
+  out += "      <Data name=\"geodesy\"><value>" + std::string(flight.GeodesyName()) +
+         "</value></Data>\n";
+  out += "      <Data name=\"geodesy_max_difference_m\"><value>" +
+         MetresText(flight.geodesy_max_difference_m) + "</value></Data>\n";
+  out += "    </ExtendedData>\n";
   for (int strip = 1; strip <= flight.strips; ++strip) {
     const std::string name = "Strip " + std::to_string(strip);
     out += "    <Folder>\n";
     out += "      <name>" + name + "</name>\n";
-    std::string line;
     for (auto c = flight.StripBegin(strip); c != flight.StripEnd(strip); ++c) {
-      out += "      <Placemark>\n";
+      out += "      <Placemark id=\"" + c->id + "\">\n";
       out += "        <name>" + XmlEscaped(c->label) + "</name>\n";
       out += "        <description>" +
-             XmlEscaped("Strip " + std::to_string(c->strip) + ", exposure " +
+             XmlEscaped(c->id + ": strip " + std::to_string(c->strip) + ", exposure " +
                         std::to_string(c->exposure) + ": " + c->latitude_dms + " " +
                         c->longitude_dms + " (" + flight.EllipsoidName() + ")") +
              "</description>\n";
       out += "        <styleUrl>#centre</styleUrl>\n";
       out += "        <ExtendedData>\n";
+      AppendData(out, "id", c->id);
       AppendData(out, "strip", std::to_string(c->strip));
       AppendData(out, "exposure", std::to_string(c->exposure));
       AppendData(out, "latitude_dms", c->latitude_dms);
@@ -55,17 +75,23 @@ std::string Kml(const FlightExport& flight) {
       out += "        </ExtendedData>\n";
       out += "        <Point><coordinates>" + Coordinates(*c) + "</coordinates></Point>\n";
       out += "      </Placemark>\n";
-      if (!line.empty())
-        line += ' ';
-      line += Coordinates(*c);
     }
-    // A LineString needs two positions; a strip of one exposure has only its point.
-    if (flight.exposures_per_strip >= 2) {
+    // A LineString needs two positions; a strip of one exposure has only its
+    // point. A line over the antimeridian is cut there, a LineString a side.
+    const auto parts = LineParts(flight.StripBegin(strip), flight.StripEnd(strip));
+    if (!parts.empty()) {
       out += "      <Placemark>\n";
       out += "        <name>" + name + "</name>\n";
       out += "        <styleUrl>#strip</styleUrl>\n";
-      out += "        <LineString><tessellate>1</tessellate><coordinates>" + line +
-             "</coordinates></LineString>\n";
+      if (parts.size() > 1)
+        out += "        <MultiGeometry>\n";
+      for (const auto& part : parts) {
+        out += parts.size() > 1 ? "          " : "        ";
+        out += "<LineString><tessellate>1</tessellate><coordinates>" + Coordinates(part) +
+               "</coordinates></LineString>\n";
+      }
+      if (parts.size() > 1)
+        out += "        </MultiGeometry>\n";
       out += "      </Placemark>\n";
     }
     out += "    </Folder>\n";

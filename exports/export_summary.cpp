@@ -19,6 +19,16 @@ std::vector<std::string> SummaryLines(const FlightExport& flight) {
                   " % side");
   lines.push_back("Start " + StartLatitudeText(in) + ", " + StartLongitudeText(in));
   lines.push_back("Lines at azimuth " + AzimuthText(in) + " from south");
+  // Short enough for the picture's legend; the files that carry grid
+  // coordinates spell the grid out beside them.
+  lines.push_back(std::string("Geodesy: ") + flight.GeodesyName() + " (" +
+                  (flight.geodesy == Geodesy::kExact ? "the report's centres" : "exact centres") +
+                  " up to " + MetresText(flight.geodesy_max_difference_m) + " m away)");
+  if (flight.grid) {
+    lines.push_back("Grid: " + std::string(flight.Wgs84() ? "UTM " : "TM ") +
+                    flight.grid->ZoneText() +
+                    (flight.Wgs84() ? " (WGS 84)" : " on International 1924 (ED50)"));
+  }
   return lines;
 }
 

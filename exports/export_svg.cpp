@@ -235,9 +235,9 @@ class Drawing {
     for (std::size_t k = 0; k < centres_.size(); ++k) {
       const ExportedCentre& c = flight_.centres[k];
       const double x = X(centres_[k]), y = Y(centres_[k]);
-      out += "    <circle class=\"centre\" cx=\"" + Num(x) + "\" cy=\"" + Num(y) + "\" r=\"" +
-             Num(r) + "\" fill=\"#222\"><title>" +
-             XmlEscaped(c.label + ": " + c.latitude_dms + " " + c.longitude_dms) +
+      out += "    <circle class=\"centre\" id=\"" + c.id + "\" cx=\"" + Num(x) + "\" cy=\"" +
+             Num(y) + "\" r=\"" + Num(r) + "\" fill=\"#222\"><title>" +
+             XmlEscaped(c.label + " (" + c.id + "): " + c.latitude_dms + " " + c.longitude_dms) +
              "</title></circle>\n";
       out += "    <text class=\"label\" x=\"" + Num(x + r + 1) + "\" y=\"" + Num(y - r - 1) +
              "\" fill=\"#111\">" + XmlEscaped(c.label) + "</text>\n";

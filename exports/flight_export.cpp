@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "compute/c_numbers.h"
+#include "exports/block_geodesy.h"
 #include "text/cp1252.h"
 
 namespace fotovuelo::exports {
@@ -35,6 +36,8 @@ std::string TypedAngle(int g, int m, float s, std::string_view letter) {
 // start point typed beyond it) are the same meridians as their remainder; a
 // map reader accepts only [-180, 180).
 double NormalisedLongitude(double degrees) {
+  if (degrees >= -180.0 && degrees < 180.0)
+    return degrees;  // as computed: a round trip through 180 + x would round it
   double d = std::fmod(degrees + 180.0, 360.0);
   if (d < 0)
     d += 360.0;
@@ -81,6 +84,18 @@ std::string DegreesText(double degrees) {
   return out;
 }
 
+std::string MetresText(double metres) {
+  char text[64];
+  const auto [end, ec] =
+      std::to_chars(text, text + sizeof text, metres, std::chars_format::fixed, 3);
+  if (ec != std::errc())
+    return "nan";
+  std::string out(text, end);
+  if (out == "-0.000")
+    out.erase(0, 1);
+  return out;
+}
+
 std::string AzimuthText(const FlightInputs& in) {
   return TypedAngle(in.Az_g, in.Az_m, in.Az_s, {});
 }
@@ -93,7 +108,8 @@ std::string StartLongitudeText(const FlightInputs& in) {
   return TypedAngle(in.Lon_g, in.Lon_m, in.Lon_s, in.StringGree);
 }
 
-std::variant<FlightExport, std::string> MakeFlightExport(const FlightResult& flight) {
+std::variant<FlightExport, std::string> MakeFlightExport(const FlightResult& flight,
+                                                         const ExportOptions& options) {
   FlightExport out;
   out.flight = &flight;
   out.strips = flight.centres.nfajas;
@@ -120,7 +136,12 @@ std::variant<FlightExport, std::string> MakeFlightExport(const FlightResult& fli
       c.latitude_dms = DmsText(reported.latitude);
       c.longitude_dms = DmsText(reported.longitude);
       c.latitude = lat_sign * flight.centres.Latitud[i][j];
-      c.longitude = NormalisedLongitude(lon_sign * flight.centres.Longitud[i][j]);
+      const double longitude = lon_sign * flight.centres.Longitud[i][j];
+      c.longitude = NormalisedLongitude(longitude);
+      // Beyond the antimeridian the report counts on past 180 degrees; the
+      // text follows the number a map reader gets.
+      if (c.longitude != longitude)
+        c.longitude_dms = DmsFromDegrees(c.longitude, true);
       if (!std::isfinite(c.latitude) || !std::isfinite(c.longitude) ||
           std::fabs(c.latitude) > 90.0) {
         return "exposure centre " + c.label + " (exposure " + std::to_string(c.exposure) +
@@ -130,7 +151,43 @@ std::variant<FlightExport, std::string> MakeFlightExport(const FlightResult& fli
       out.centres.push_back(std::move(c));
     }
   }
+  AddIdsAndGeodesy(out, options);
   return out;
+}
+
+const char* FlightExport::GeodesyName() const {
+  return geodesy == Geodesy::kExact ? "exact" : "report";
+}
+
+std::string FlightExport::GeodesyDescription() const {
+  const std::string difference = MetresText(geodesy_max_difference_m);
+  if (geodesy == Geodesy::kExact) {
+    return "Exact geodesics (GeographicLib): the report's moves, each solved exactly; the "
+           "report's centres lie up to " +
+           difference + " m from these";
+  }
+  return "The report's forward steps; exact geodesics put the centres up to " + difference +
+         " m away";
+}
+
+std::string DmsFromDegrees(double degrees, bool longitude) {
+  if (!std::isfinite(degrees))
+    return "nan";
+  // Whole thousandths of a second, truncated. A value read from a text of
+  // thousandths (40.0, or 40 + 30.5/3600) may land a hair below its exact
+  // product; a millionth of a thousandth absorbs that, and no more.
+  const long double product = std::fabs(static_cast<long double>(degrees)) * 3600000.0L;
+  const long long total = static_cast<long long>(std::floor(product + 1e-6L));
+  const long long g = total / 3600000;
+  const long long m = total / 60000 % 60;
+  const long long s = total / 1000 % 60;
+  const long long t = total % 1000;
+  char thousandths[4] = {static_cast<char>('0' + t / 100), static_cast<char>('0' + t / 10 % 10),
+                         static_cast<char>('0' + t % 10), '\0'};
+  const bool negative = degrees < 0 && total != 0;
+  const char* letter = longitude ? (negative ? "W" : "E") : (negative ? "S" : "N");
+  return std::to_string(g) + "\u00b0 " + std::to_string(m) + "' " + std::to_string(s) + "." +
+         thousandths + "\"" + letter;
 }
 
 }  // namespace fotovuelo::exports

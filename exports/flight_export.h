@@ -4,22 +4,42 @@
 // flight parameters worth repeating beside them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "compute/calculo.h"
+#include "geodesy/map_grid.h"
 
 namespace fotovuelo::exports {
 
+// Where the exported coordinates come from: the report's own forward steps
+// (so that every file agrees with the report), or the same block laid with
+// exact geodesics (geodesy/exact_block.h).
+enum class Geodesy { kReport, kExact };
+
+struct ExportOptions {
+  Geodesy geodesy = Geodesy::kReport;
+  // The map grid's zone, and its hemisphere if named; nothing: the start point's.
+  std::optional<geodesy::GridZoneRequest> grid_zone;
+};
+
 struct ExportedCentre {
-  int strip = 0;              // 1-based
-  int exposure = 0;           // 1-based position along the strip
-  std::string label;          // the report's label, UTF-8: "Ø32" is exposure 3 of strip 2
-  std::string latitude_dms;   // exactly as the report line shows it, UTF-8: 39° 58' 30.501"N
+  int strip = 0;      // 1-based
+  int exposure = 0;   // 1-based position along the strip
+  std::string id;     // ASCII and unambiguous: "S02E03" is exposure 3 of strip 2
+  std::string label;  // the report's label, UTF-8: "Ø32" is exposure 3 of strip 2
+  // Degrees, minutes, seconds and thousandths of the two numbers below, UTF-8:
+  // the report line's own text (39° 58' 30.501"N) where the numbers are the
+  // report's, else written from the numbers, truncated as the report does.
+  std::string latitude_dms;
   std::string longitude_dms;  // 3° 1' 41.810"W
   double latitude = 0;        // degrees, north positive
   double longitude = 0;       // degrees, east positive, in [-180, 180)
+  // In the block's grid zone; nothing where the centre lies beyond the
+  // zone's range.
+  std::optional<geodesy::GridPoint> grid;
 };
 
 // The flight as the exports see it. `flight` must outlive it.
@@ -28,12 +48,22 @@ struct FlightExport {
   int strips = 0;
   int exposures_per_strip = 0;
   std::vector<ExportedCentre> centres;  // strips * exposures_per_strip, the report's order
+  Geodesy geodesy = Geodesy::kReport;   // where the centres' coordinates come from
+  // The largest distance, over the block, between a centre of the report and
+  // the same centre laid with exact geodesics: geodesic distance, m.
+  double geodesy_max_difference_m = 0;
+  std::optional<geodesy::MapGrid> grid;  // the grid of `ExportedCentre::grid`
 
   const FlightInputs& inputs() const { return flight->inputs; }
   const FlightParameters& parameters() const { return flight->parameters; }
   bool Wgs84() const { return flight->inputs.wgs84; }
   // "WGS 84" or "Hayford": the ellipsoid the coordinates are on.
   const char* EllipsoidName() const;
+  // "report" or "exact", as --geodesy names them.
+  const char* GeodesyName() const;
+  // One sentence on where the coordinates come from and how far the two
+  // geodesies differ.
+  std::string GeodesyDescription() const;
   // The centres of strip `strip` (1-based), in order along it.
   const ExportedCentre* StripBegin(int strip) const;
   const ExportedCentre* StripEnd(int strip) const;
@@ -42,10 +72,18 @@ struct FlightExport {
 // The centres of a computed flight. Refuses, with an English message, a block
 // that a map cannot show: a centre beyond a pole (latitude above 90 degrees,
 // which the report still prints as computed).
-std::variant<FlightExport, std::string> MakeFlightExport(const FlightResult& flight);
+// The centres carry their ids and grid coordinates, and the block its
+// geodesy difference, whichever geodesy `options` asks for.
+std::variant<FlightExport, std::string> MakeFlightExport(const FlightResult& flight,
+                                                         const ExportOptions& options = {});
 
 // One coordinate in the report's notation: 40° 0' 0.000"N (UTF-8).
 std::string DmsText(const ReportedCoordinate& c);
+
+// Signed decimal degrees in the report's notation, the magnitude truncated to
+// the thousandth of a second as the report truncates it; the letter from the
+// sign (N or S, E or W; zero is N or E).
+std::string DmsFromDegrees(double degrees, bool longitude);
 
 // A quantity as the report writes it (printf "%.*g" with `digits`
 // significant digits), so that exports and report agree on every figure.
@@ -54,6 +92,10 @@ std::string ReportNumber(float value, int digits = 7);
 // Decimal degrees with nine decimals (a ten-thousandth of a thousandth of a
 // second), fixed notation, independent of the locale.
 std::string DegreesText(double degrees);
+
+// Metres to the millimetre (three decimals), fixed notation: grid
+// coordinates and distances.
+std::string MetresText(double metres);
 
 // Azimuth and start point as the report's header writes them.
 std::string AzimuthText(const FlightInputs& in);

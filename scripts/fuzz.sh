@@ -17,7 +17,7 @@ flags=(-std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined,float-cast-over
        -fno-sanitize-recover=all -msse3 -Wall -Wextra)
 compute_sources=(text/*.cpp compute/*.cpp)
 flightfile_sources=(flightfile/*.cpp)
-cli_sources=(exports/*.cpp files/*.cpp "${flightfile_sources[@]}")
+cli_sources=(exports/*.cpp files/*.cpp geodesy/*.cpp "${flightfile_sources[@]}")
 for source in cli/*.cpp; do
   [ "${source}" = cli/main.cpp ] || cli_sources+=("${source}")
 done
@@ -29,7 +29,8 @@ build() {
     calculo) clang++ "${flags[@]}" tests/fuzz/calculo_fuzz.cpp "${compute_sources[@]}" \
                -o "${out}/fuzzer" ;;
     calc_cli) clang++ "${flags[@]}" tests/fuzz/calc_cli_fuzz.cpp "${cli_sources[@]}" \
-                "${compute_sources[@]}" -o "${out}/fuzzer" ;;
+                "${compute_sources[@]}" $(pkg-config --cflags --libs geographiclib) \
+                -o "${out}/fuzzer" ;;
     flightfile) clang++ "${flags[@]}" tests/fuzz/flightfile_fuzz.cpp "${flightfile_sources[@]}" \
                   "${compute_sources[@]}" -o "${out}/fuzzer" ;;
     *) echo "fuzz.sh: unknown target '${target}' (calculo, calc_cli, flightfile or all)" >&2

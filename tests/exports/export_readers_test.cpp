@@ -5,11 +5,16 @@
 // thousandth of a second, and one line per strip through its centres.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <GeographicLib/TransverseMercatorExact.hpp>
+#include <GeographicLib/UTMUPS.hpp>
 
 #include "export_harness.h"
 
@@ -39,6 +44,9 @@ const std::vector<Block>& Blocks() {
       // Strips step east past 180 degrees: the report says 180° ...E, a map -179.9.
       {"AcrossTheAntimeridian",
        {"--example", "--lon-deg", "179", "--lon-min", "58", "--lon-side", "E", "--az-deg", "180"}},
+      // Lines head east over 180 degrees: each strip is cut there in GeoJSON and KML.
+      {"LinesAcrossTheAntimeridian",
+       {"--example", "--lon-deg", "179", "--lon-min", "58", "--lon-side", "E", "--az-deg", "270"}},
   };
   return blocks;
 }
@@ -53,15 +61,41 @@ struct Reader {
   const char* latitude_dms_field;
   const char* longitude_dms_field;
   bool has_lines;
+  bool cuts_lines;        // at the antimeridian
+  const char* id_prefix;  // before "id", "strip" and "exposure"
+  bool has_grid;          // easting and northing
 };
 
 const Reader kReaders[] = {
-    {"geojson", "", "", "label", "latitude_dms", "longitude_dms", true},
-    {"kml", "", "", "Name", "latitude_dms", "longitude_dms", true},
-    {"gpx", "", "waypoints routes", "name", "cmt", "", true},
+    {"geojson", "", "", "label", "latitude_dms", "longitude_dms", true, true, "", true},
+    {"kml", "", "", "Name", "latitude_dms", "longitude_dms", true, true, "", false},
+    {"gpx", "", "waypoints routes", "name", "cmt", "", true, false, "fotovuelo_", false},
     {"csv", "-oo X_POSSIBLE_NAMES=longitude -oo Y_POSSIBLE_NAMES=latitude", "", "label",
-     "latitude_dms", "longitude_dms", false},
+     "latitude_dms", "longitude_dms", false, false, "", true},
 };
+
+// The centre's grid coordinates from GeographicLib, in the start point's
+// zone and hemisphere: UTMUPS on WGS 84, the exact transverse Mercator on the
+// International ellipsoid for Hayford.
+std::pair<double, double> ExpectedGrid(double lat, double lon, double start_lat, double start_lon,
+                                       bool wgs84) {
+  const int zone = GeographicLib::UTMUPS::StandardZone(start_lat, start_lon);
+  const bool north = start_lat >= 0;
+  double x = 0, y = 0;
+  if (wgs84) {
+    int z = 0;
+    bool n = true;
+    GeographicLib::UTMUPS::Forward(lat, lon, z, n, x, y, zone);
+    GeographicLib::UTMUPS::Transfer(z, n, x, y, zone, north, x, y, z);
+  } else {
+    static const GeographicLib::TransverseMercatorExact international(6378388.0, 1 / 297.0, 0.9996);
+    double gamma = 0, k = 0;
+    international.Forward(6.0 * zone - 183, lat, lon, x, y, gamma, k);
+    x += 500000;
+    y += north ? 0 : 10000000;
+  }
+  return {x, y};
+}
 
 void PrintTo(const Block& block, std::ostream* os) {
   *os << block.name;
@@ -109,7 +143,7 @@ TEST_P(ExportReaders, OgrinfoReadsTheReportsCentresAndOneLinePerStrip) {
   for (const OgrFeature& f : features) {
     if (f.geometry == "POINT")
       points.push_back(&f);
-    else if (f.geometry == "LINESTRING")
+    else if (f.geometry == "LINESTRING" || f.geometry == "MULTILINESTRING")
       strip_lines.push_back(&f);
     else
       ADD_FAILURE() << "unexpected geometry '" << f.geometry << "' in layer " << f.layer;
@@ -120,15 +154,43 @@ TEST_P(ExportReaders, OgrinfoReadsTheReportsCentresAndOneLinePerStrip) {
     SCOPED_TRACE("centre " + lines[k].label);
     const OgrFeature& p = *points[k];
     EXPECT_EQ(p.Field(reader.label_field), lines[k].label);
-    if (*reader.longitude_dms_field) {
-      EXPECT_EQ(p.Field(reader.latitude_dms_field), lines[k].latitude_dms);
-      EXPECT_EQ(p.Field(reader.longitude_dms_field), lines[k].longitude_dms);
-    } else {
-      EXPECT_EQ(p.Field(reader.latitude_dms_field),
-                lines[k].latitude_dms + " " + lines[k].longitude_dms);
-    }
     ASSERT_EQ(p.positions.size(), 1u);
     const auto [lon, lat] = p.positions[0];
+    // Past 180 degrees the report counts on (180° 1' 23.621"E); the file
+    // holds the number in [-180, 180) and the text of that number.
+    std::string longitude_dms = lines[k].longitude_dms;
+    if (std::fabs(lines[k].longitude) > 180) {
+      const std::string field =
+          *reader.longitude_dms_field
+              ? p.Field(reader.longitude_dms_field)
+              : p.Field(reader.latitude_dms_field).substr(lines[k].latitude_dms.size() + 1);
+      EXPECT_TRUE(AgreesWithReport(lon, field, false)) << field << " against " << lon;
+      longitude_dms = field;
+    }
+    if (*reader.longitude_dms_field) {
+      EXPECT_EQ(p.Field(reader.latitude_dms_field), lines[k].latitude_dms);
+      EXPECT_EQ(p.Field(reader.longitude_dms_field), longitude_dms);
+    } else {
+      EXPECT_EQ(p.Field(reader.latitude_dms_field), lines[k].latitude_dms + " " + longitude_dms);
+    }
+    // The ids: strip and exposure apart, and S01E02 from them.
+    const int strip = static_cast<int>(k) / exposures + 1;
+    const int exposure = static_cast<int>(k) % exposures + 1;
+    const std::string prefix = reader.id_prefix;
+    char id[32];
+    std::snprintf(id, sizeof id, "S%02dE%02d", strip, exposure);
+    EXPECT_EQ(p.Field(prefix + "id"), id);
+    EXPECT_EQ(p.Field(prefix + "strip"), std::to_string(strip));
+    EXPECT_EQ(p.Field(prefix + "exposure"), std::to_string(exposure));
+    if (reader.has_grid) {
+      const auto [start_lon, start_lat] = points[0]->positions[0];
+      const bool wgs84 =
+          std::find(block.args.begin(), block.args.end(), "hayford") == block.args.end();
+      const auto [x, y] = ExpectedGrid(lat, lon, start_lat, start_lon, wgs84);
+      // Nine decimals of a degree read back move a point by 0.06 mm at most.
+      EXPECT_NEAR(std::stod(p.Field("easting")), x, 0.001);
+      EXPECT_NEAR(std::stod(p.Field("northing")), y, 0.001);
+    }
     EXPECT_TRUE(AgreesWithReport(lat, lines[k].latitude_dms, false))
         << "latitude " << lat << " against " << lines[k].latitude_dms;
     EXPECT_TRUE(AgreesWithReport(lon, lines[k].longitude_dms, true))
@@ -145,9 +207,40 @@ TEST_P(ExportReaders, OgrinfoReadsTheReportsCentresAndOneLinePerStrip) {
   for (int j = 0; j < strips; ++j) {
     SCOPED_TRACE("strip " + std::to_string(j + 1));
     const OgrFeature& line = *strip_lines[static_cast<std::size_t>(j)];
-    ASSERT_EQ(line.positions.size(), static_cast<std::size_t>(exposures));
+    // A strip that crosses the antimeridian is cut there: two parts, which
+    // meet at 180 and -180 at one latitude; no part runs the long way round.
+    bool crosses = false;
+    for (int i = 1; i < exposures; ++i) {
+      const double step =
+          points[static_cast<std::size_t>(j * exposures + i)]->positions[0].first -
+          points[static_cast<std::size_t>(j * exposures + i - 1)]->positions[0].first;
+      crosses = crosses || std::fabs(step) > 180;
+    }
+    std::vector<std::pair<double, double>> vertices;
+    if (crosses && reader.cuts_lines) {
+      EXPECT_EQ(line.geometry, "MULTILINESTRING");
+      ASSERT_GE(line.positions.size(), 2u);
+      for (std::size_t v = 1; v < line.positions.size(); ++v) {
+        const auto& a = line.positions[v - 1];
+        const auto& b = line.positions[v];
+        if (std::fabs(a.first) == 180 && std::fabs(b.first) == 180) {
+          EXPECT_EQ(a.first, -b.first);
+          EXPECT_EQ(a.second, b.second);
+        } else {
+          EXPECT_LT(std::fabs(b.first - a.first), 180) << "a part runs the long way round";
+        }
+      }
+      for (const auto& vertex : line.positions) {
+        if (std::fabs(vertex.first) != 180)
+          vertices.push_back(vertex);
+      }
+    } else {
+      EXPECT_EQ(line.geometry, "LINESTRING");
+      vertices = line.positions;
+    }
+    ASSERT_EQ(vertices.size(), static_cast<std::size_t>(exposures));
     for (int i = 0; i < exposures; ++i) {
-      const auto& vertex = line.positions[static_cast<std::size_t>(i)];
+      const auto& vertex = vertices[static_cast<std::size_t>(i)];
       const auto& centre = points[static_cast<std::size_t>(j * exposures + i)]->positions[0];
       EXPECT_DOUBLE_EQ(vertex.first, centre.first);
       EXPECT_DOUBLE_EQ(vertex.second, centre.second);
