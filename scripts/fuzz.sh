@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes with clang's libFuzzer under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer. The fuzzers are built by CMake (preset fuzz, in
+# build/fuzz) from the same library targets as the product.
 #
 #   bash scripts/fuzz.sh [calculo|calc_cli|flightfile|all] [seconds]   (default: all 60)
 #
@@ -13,29 +14,18 @@ cd "$(dirname "$0")/.."
 which=${1:-all}
 seconds=${2:-60}
 
-flags=(-std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined,float-cast-overflow
-       -fno-sanitize-recover=all -msse3 -Wall -Wextra)
-compute_sources=(text/*.cpp compute/*.cpp)
-flightfile_sources=(flightfile/*.cpp)
-cli_sources=(exports/*.cpp files/*.cpp geodesy/*.cpp "${flightfile_sources[@]}")
-for source in cli/*.cpp; do
-  [ "${source}" = cli/main.cpp ] || cli_sources+=("${source}")
-done
-
+# The fuzzers are CMake targets (tests/fuzz/CMakeLists.txt) built on the
+# product's own libraries by the preset fuzz: clang, libFuzzer, ASan + UBSan.
 build() {
-  local target=$1 out=build/fuzz/$1
-  mkdir -p "${out}"
-  case "${target}" in
-    calculo) clang++ "${flags[@]}" tests/fuzz/calculo_fuzz.cpp "${compute_sources[@]}" \
-               -o "${out}/fuzzer" ;;
-    calc_cli) clang++ "${flags[@]}" tests/fuzz/calc_cli_fuzz.cpp "${cli_sources[@]}" \
-                "${compute_sources[@]}" $(pkg-config --cflags --libs geographiclib) \
-                -o "${out}/fuzzer" ;;
-    flightfile) clang++ "${flags[@]}" tests/fuzz/flightfile_fuzz.cpp "${flightfile_sources[@]}" \
-                  "${compute_sources[@]}" -o "${out}/fuzzer" ;;
-    *) echo "fuzz.sh: unknown target '${target}' (calculo, calc_cli, flightfile or all)" >&2
-       exit 2 ;;
-  esac
+  local targets=()
+  for target in "$@"; do
+    case "${target}" in
+      calculo | calc_cli | flightfile) targets+=("${target}_fuzz") ;;
+      *) echo "fuzz.sh: unknown target '${target}' (calculo, calc_cli, flightfile or all)" >&2; exit 2 ;;
+    esac
+  done
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 }
 
 run() {
@@ -61,9 +51,7 @@ case "${which}" in
   all) targets=(calculo calc_cli flightfile) ;;
   *) targets=("${which}") ;;
 esac
-for target in "${targets[@]}"; do
-  build "${target}"
-done
+build "${targets[@]}"
 pids=()
 for target in "${targets[@]}"; do
   run "${target}" &

@@ -15,6 +15,8 @@ packages=(
   xdotool time
   # fuzzing: clang's libFuzzer with its sanitizer runtimes
   clang libclang-rt-14-dev
+  # the format check (scripts/format-check.sh): clang-format 14
+  clang-format
   # packaging
   dpkg-dev file
   # a Spanish locale, to show that reading and writing numbers ignore it

@@ -1,12 +1,27 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds Fotovuelo twice (optimised, then with
-# AddressSanitizer + UndefinedBehaviorSanitizer) and runs the whole suite on both.
+# Sets up the machine, checks the format, builds Fotovuelo twice (optimised,
+# then with AddressSanitizer + UndefinedBehaviorSanitizer) and runs the whole
+# suite on both, fuzzes, and builds the Debian package.
+#
+# With CI=true (CI's environment; .ci/run) the builds use the presets ci and
+# ci-sanitize, where every compiler warning is an error, and the package is
+# installed system-wide with apt-get and run from /usr/bin. On a developer's
+# machine the package is only opened: its contents are checked and the
+# fotovuelo-calc it holds is run from a scratch directory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
+echo "== format: every tracked *.cpp and *.h against .clang-format"
+bash scripts/format-check.sh
+
+if [ "${CI:-}" = true ]; then
+  presets=(ci ci-sanitize)
+else
+  presets=(default sanitize)
+fi
 jobs=$(nproc)
-for preset in default sanitize; do
+for preset in "${presets[@]}"; do
   echo "== ${preset}: configure and build"
   cmake --preset "${preset}" >/dev/null
   cmake --build --preset "${preset}" -j "${jobs}"
@@ -19,16 +34,44 @@ done
 echo "== fuzz: replay the corpora, then fuzz for 60 s"
 bash scripts/fuzz.sh all 60
 
-# The Debian package: built by CPack from the optimised build, installed with
-# apt-get as a user would, and its fotovuelo-calc run from where it landed.
-echo "== package: build, install with apt-get, run the installed fotovuelo-calc"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+# The Debian package, built by CPack from the optimised build.
+build=build/${presets[0]}
+echo "== package: build from ${build}"
 rm -rf build/package
-cpack --config build/default/CPackConfig.cmake -G DEB -B build/package >/dev/null
+cpack --config "${build}/CPackConfig.cmake" -G DEB -B build/package >/dev/null
 debs=(build/package/fotovuelo_*.deb)
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --reinstall "$PWD/${debs[0]}" >/dev/null
-example=$(/usr/bin/fotovuelo-calc --example)
-grep -q "^Ø83 = 39° 54' 46.773\"N" <<<"${example}" ||
-  { echo "the installed fotovuelo-calc --example did not print the worked flight" >&2; exit 1; }
-echo "== package: ${debs[0]##*/} installed; /usr/bin/fotovuelo-calc --example ran"
+deb=${debs[0]}
+
+check_example() {  # $1: the fotovuelo-calc to run
+  local example
+  example=$("$1" --example)
+  grep -q "^Ø83 = 39° 54' 46.773\"N" <<<"${example}" ||
+    { echo "$1 --example did not print the worked flight" >&2; exit 1; }
+}
+
+if [ "${CI:-}" = true ]; then
+  # CI's machine is disposable: install the package as a user would and run
+  # fotovuelo-calc from where it landed.
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --reinstall "$PWD/${deb}" >/dev/null
+  check_example /usr/bin/fotovuelo-calc
+  echo "== package: ${deb##*/} installed; /usr/bin/fotovuelo-calc --example ran"
+else
+  # A developer's machine is left alone: the package's files are listed and
+  # checked, and its fotovuelo-calc runs from an unpacked copy.
+  contents=$(dpkg-deb -c "${deb}" | awk '{print $NF}')
+  expected=(./usr/bin/fotovuelo-calc)
+  if [ -x "${build}/app/fotovuelo" ]; then
+    expected+=(./usr/bin/fotovuelo ./usr/share/applications/fotovuelo.desktop
+               ./usr/share/icons/hicolor/32x32/apps/fotovuelo.xpm ./usr/share/pixmaps/fotovuelo.xpm)
+  fi
+  for file in "${expected[@]}"; do
+    grep -qxF "${file}" <<<"${contents}" ||
+      { echo "${deb##*/} does not hold ${file#.}" >&2; exit 1; }
+  done
+  dpkg-deb -x "${deb}" build/package/root
+  check_example build/package/root/usr/bin/fotovuelo-calc
+  echo "== package: ${deb##*/} holds its ${#expected[@]} files; its fotovuelo-calc --example ran" \
+       "(not installed: CI=true installs it)"
+fi
