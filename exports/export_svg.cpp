@@ -136,7 +136,7 @@ class Drawing {
   std::string Render() const {
     const std::vector<std::string> summary = SummaryLines(flight_);
     const double legend_x = kMargin + drawing_width_ + 2 * kMargin;
-    const double legend_height = 60 + 90 + kLegendLine * (summary.size() + 6);
+    const double legend_height = 60 + 90 + kLegendLine * static_cast<double>(summary.size() + 6);
     // Whole pixels, so that a rendering has no half-transparent edge.
     const double width = std::ceil(legend_x + kLegendWidth + kMargin);
     const double height =
@@ -216,11 +216,11 @@ class Drawing {
       if (flight_.exposures_per_strip < 2)
         continue;
       std::string points;
-      const std::size_t first = static_cast<std::size_t>(strip - 1) * flight_.exposures_per_strip;
+      const std::size_t first = static_cast<std::size_t>(strip - 1) * static_cast<std::size_t>(flight_.exposures_per_strip);
       for (int i = 0; i < flight_.exposures_per_strip; ++i) {
         if (!points.empty())
           points += ' ';
-        points += Xy(centres_[first + i]);
+        points += Xy(centres_[first + static_cast<std::size_t>(i)]);
       }
       out += "    <polyline class=\"strip\" points=\"" + points + "\" stroke=\"" + Colour(strip) +
              "\" marker-end=\"url(#heading)\"/>\n";

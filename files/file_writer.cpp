@@ -246,9 +246,9 @@ int KeepOwnerAndMode(int fd, const struct stat& old) {
     return errno;
   mode_t mode = old.st_mode & 07777;
   if (now.st_uid != old.st_uid)
-    mode &= ~S_ISUID;
+    mode &= ~static_cast<mode_t>(S_ISUID);
   if (now.st_gid != old.st_gid)
-    mode &= ~S_ISGID;
+    mode &= ~static_cast<mode_t>(S_ISGID);
   return ::fchmod(fd, mode) == 0 ? 0 : errno;
 }
 

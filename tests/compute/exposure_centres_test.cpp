@@ -198,11 +198,11 @@ TEST(ExposureCentres, DegreesMinutesSeconds) {
   EXPECT_FLOAT_EQ(dms->s, -36.0f);
   // 10 deg 21 min converts back to 10, 20 and a float 60.0; 10 deg 20 min to
   // 10, 20 and a few picoseconds. Nothing is carried here.
-  dms = ToDegreesMinutesSeconds(10 + 21 / 60.0L);
+  dms = ToDegreesMinutesSeconds(static_cast<double>(10 + 21 / 60.0L));
   EXPECT_EQ(dms->g, 10);
   EXPECT_EQ(dms->m, 20);
   EXPECT_EQ(dms->s, 60.0f);
-  dms = ToDegreesMinutesSeconds(10 + 20 / 60.0L);
+  dms = ToDegreesMinutesSeconds(static_cast<double>(10 + 20 / 60.0L));
   EXPECT_EQ(dms->m, 20);
   EXPECT_NEAR(dms->s, 2.1e-12, 0.1e-12);
   EXPECT_FALSE(ToDegreesMinutesSeconds(2147483647.0));

@@ -45,8 +45,8 @@ TEST(RandomForms, EveryRunRefusesOrWritesAFiniteReport) {
       const auto& info = AllFields()[std::uniform_int_distribution<std::size_t>(0, 24)(random)];
       form[info.field] = RandomText(random, info, any_bytes);
     }
-    form.wgs84 = random() % 3;
-    form.analogico = random() % 3;
+    form.wgs84 = static_cast<unsigned>(random() % 3);
+    form.analogico = static_cast<unsigned>(random() % 3);
     std::memset(buffer, 'x', sizeof buffer);
     const auto refusal = Calculo(form, buffer, sizeof buffer);
     if (refusal) {

@@ -251,9 +251,9 @@ TEST_P(ExportReaders, OgrinfoReadsTheReportsCentresAndOneLinePerStrip) {
 INSTANTIATE_TEST_SUITE_P(Blocks, ExportReaders,
                          ::testing::Combine(::testing::ValuesIn(Blocks()),
                                             ::testing::ValuesIn(kReaders)),
-                         [](const ::testing::TestParamInfo<std::tuple<Block, Reader>>& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  std::get<1>(info.param).format;
+                         [](const ::testing::TestParamInfo<std::tuple<Block, Reader>>& param) {
+                           return std::string(std::get<0>(param.param).name) + "_" +
+                                  std::get<1>(param.param).format;
                          });
 
 // The crossing blocks above must really cross: both letters of each

@@ -503,8 +503,8 @@ TEST_P(WriterCase, NameKeepsWhatItNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writer, WriterCase, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<Case>& param) {
+                           return param.param.name;
                          });
 
 // A write that fails midway leaves the old file and no temporary one; a file

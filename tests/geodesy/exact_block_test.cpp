@@ -215,8 +215,8 @@ TEST_P(ExactBlock, LargestDifferenceIsTheDistanceFromTheReportsCentres) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, ExactBlock, ::testing::ValuesIn(Blocks()),
-                         [](const ::testing::TestParamInfo<Block>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Block>& param) {
+                           return std::string(param.param.name);
                          });
 
 // The difference measures the report's forward formula: millimetres along a
