@@ -12,6 +12,7 @@
 #include "cli/calc_keys.h"
 #include "exports/export_format.h"
 #include "cli/output_file.h"
+#include "cli/planning_keys.h"
 #include "compute/calculo.h"
 #include "text/cp1252.h"
 
@@ -165,9 +166,9 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   std::string format_name = "report";
   std::string output_path;
   app.add_option("--format", format_name,
-                 "report (default), geojson, kml, gpx, csv or svg: see the README")
+                 "report (default), geojson, kml, gpx, csv, svg or analysis: see the README")
       ->option_text("FORMAT")
-      ->check(CLI::IsMember({"report", "geojson", "kml", "gpx", "csv", "svg"}));
+      ->check(CLI::IsMember({"report", "geojson", "kml", "gpx", "csv", "svg", "analysis"}));
   CLI::Option* output_option =
       app.add_option("--output", output_path,
                      "Write to FILE (whole or not at all) instead of standard output")
@@ -192,6 +193,8 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                        ->option_text("VALUE")
                        ->expected(1);
   }
+  PlanningOptions planning;
+  planning.AddTo(app);
 
   // "--lat-sec=" means an empty field, as "--lat-sec ''" does; the parser
   // would take it for a missing value.
@@ -228,6 +231,9 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (auto error = ApplyKey(*key, value, form))
       return Say(err, *error, kExitUsage);
   }
+  analysis::PlanningTexts planning_texts;
+  if (auto error = planning.Apply(planning_texts))
+    return Say(err, *error, kExitUsage);
 
   const std::optional<exports::Format> format = exports::FormatNamed(format_name);
   if (format && raw)
@@ -235,7 +241,12 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
   std::string text;
   bool hayford_warning = false;
-  if (!format) {
+  if (format_name == "analysis") {
+    std::string bytes;
+    if (const auto refused = AnalyseFlight(form, planning_texts, bytes))
+      return Say(err, *refused, kExitRefused);
+    text = raw ? bytes : ReadableReport(bytes);
+  } else if (!format) {
     static char report[kReportBufferSize];
     if (const auto refusal = Calculo(form, report, sizeof report))
       return Say(err, Refused(*refusal), kExitRefused);

@@ -16,7 +16,7 @@ seconds=${2:-60}
 flags=(-std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined,float-cast-overflow
        -fno-sanitize-recover=all -msse3 -Wall -Wextra)
 compute_sources=(text/*.cpp compute/*.cpp)
-cli_sources=(exports/*.cpp)
+cli_sources=(exports/*.cpp analysis/*.cpp)
 for source in cli/*.cpp; do
   [ "${source}" = cli/main.cpp ] || cli_sources+=("${source}")
 done
