@@ -11,6 +11,7 @@
 
 #include "cli/calc_keys.h"
 #include "cli/geodesy_options.h"
+#include "cli/planning_keys.h"
 #include "compute/calculo.h"
 #include "exports/export_format.h"
 #include "files/file_writer.h"
@@ -102,17 +103,19 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   std::string format_name = "report";
   std::string output_path;
   app.add_option("--format", format_name,
-                 "report (default), geojson, kml, gpx, csv, svg or json: see the README")
+                 "report (default), geojson, kml, gpx, csv, svg, json or analysis: see the README")
       ->option_text("FORMAT")
       ->check(
           [](const std::string& name) -> std::string {
-            for (const char* known : {"report", "geojson", "kml", "gpx", "csv", "svg", "json"}) {
+            for (const char* known :
+                 {"report", "geojson", "kml", "gpx", "csv", "svg", "json", "analysis"}) {
               if (name == known)
                 return {};
             }
-            return text::Quoted(name) + " is not one of report, geojson, kml, gpx, csv, svg, json";
+            return text::Quoted(name) +
+                   " is not one of report, geojson, kml, gpx, csv, svg, json, analysis";
           },
-          "{report,geojson,kml,gpx,csv,svg,json}");
+          "{report,geojson,kml,gpx,csv,svg,json,analysis}");
   GeodesyOptions geodesy_options;
   AddGeodesyOptions(app, geodesy_options);
   CLI::Option* output_option =
@@ -139,6 +142,8 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                        ->option_text("VALUE")
                        ->expected(1);
   }
+  PlanningOptions planning;
+  planning.AddTo(app);
 
   // "--lat-sec=" means an empty field, as "--lat-sec ''" does; the parser
   // would take it for a missing value.
@@ -203,6 +208,9 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (auto error = ApplyKey(*key, value, form))
       return Say(err, *error, kExitUsage);
   }
+  analysis::PlanningTexts planning_texts;
+  if (auto error = planning.Apply(planning_texts))
+    return Say(err, *error, kExitUsage);
 
   const std::optional<exports::Format> format = exports::FormatNamed(format_name);
   if (format && raw)
@@ -212,7 +220,12 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
   std::string text;
   bool hayford_warning = false;
-  if (!format) {
+  if (format_name == "analysis") {
+    std::string bytes;
+    if (const auto refused = AnalyseFlight(form, planning_texts, bytes))
+      return Say(err, *refused, kExitRefused);
+    text = raw ? bytes : ReadableReport(bytes);
+  } else if (!format) {
     static char report[kReportBufferSize];
     if (const auto refusal = Calculo(form, report, sizeof report))
       return Say(err, Refused(*refusal), kExitRefused);
