@@ -8,11 +8,13 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <utility>
+#include <variant>
 
 #include "cli/calc_keys.h"
-#include "exports/export_format.h"
 #include "cli/output_file.h"
 #include "compute/calculo.h"
+#include "exports/export_format.h"
 #include "text/cp1252.h"
 
 namespace fotovuelo::cli {
@@ -148,35 +150,35 @@ std::string ReadableReport(std::string_view bytes) {
   return out;
 }
 
-}  // namespace
+// Where a stage ends the command early: the line to say (none after the
+// help) and the status to exit with.
+struct Stop {
+  std::string message;
+  int status;
+};
 
-int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  CLI::App app{
-      "Computes a photogrammetric flight and prints its Spanish report, as the data form's "
-      "\"Calcular\" does.",
-      "fotovuelo-calc"};
-  app.get_formatter()->column_width(34);
-  std::string form_path;
-  bool raw = false;
-  bool example = false;
-  app.add_option("--form", form_path, "Read 'key = value' lines (# comments); options override it")
-      ->option_text("FILE");
-  app.add_flag("--raw", raw, "Write the report's exact bytes: Windows-1252 with CR LF");
-  std::string format_name = "report";
+// What the command line asks for.
+struct CalcRequest {
+  FormTexts form;
+  std::optional<exports::Format> format;  // none: the Spanish report
+  bool raw = false;                       // the report's exact bytes
+  bool output_given = false;              // --output was given, maybe empty
   std::string output_path;
-  app.add_option("--format", format_name,
-                 "report (default), geojson, kml, gpx, csv or svg: see the README")
-      ->option_text("FORMAT")
-      ->check(CLI::IsMember({"report", "geojson", "kml", "gpx", "csv", "svg"}));
-  CLI::Option* output_option =
-      app.add_option("--output", output_path,
-                     "Write to FILE (whole or not at all) instead of standard output")
-          ->option_text("FILE");
-  app.add_flag("--example", example,
-               "Start from the worked flight (scale 15000, focal 152.4, ..., 40 0 0 N, 3 0 0 W)");
+};
 
+// What the command writes: the text, and a warning for standard error.
+struct CalcOutput {
+  std::string text;
+  std::optional<std::string> warning;
+};
+
+// The options of the form's keys, and the values given for them.
+struct KeyOptions {
   std::map<const CalcKey*, std::string> given;
   std::map<const CalcKey*, CLI::Option*> options;
+};
+
+void AddKeyOptions(CLI::App& app, KeyOptions& keys) {
   for (const CalcKey* key = KeysBegin(); key != KeysEnd(); ++key) {
     std::string help;
     if (key->field) {
@@ -188,13 +190,16 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     } else {
       help = "analog, digital or none (only analog checks \"Anal\u00f3gico\")";
     }
-    options[key] = app.add_option("--" + std::string(key->name), given[key], help)
-                       ->option_text("VALUE")
-                       ->expected(1);
+    keys.options[key] = app.add_option("--" + std::string(key->name), keys.given[key], help)
+                            ->option_text("VALUE")
+                            ->expected(1);
   }
+}
 
-  // "--lat-sec=" means an empty field, as "--lat-sec ''" does; the parser
-  // would take it for a missing value.
+// The arguments in the reversed order the parser takes them. "--lat-sec="
+// means an empty field, as "--lat-sec ''" does; the parser would take it for
+// a missing value.
+std::vector<std::string> ParserArguments(const std::vector<std::string>& args) {
   std::vector<std::string> reversed;
   for (auto it = args.rbegin(); it != args.rend(); ++it) {
     if (it->size() > 3 && it->starts_with("--") && it->back() == '=' &&
@@ -205,71 +210,145 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       reversed.push_back(*it);
     }
   }
-  try {
-    app.parse(reversed);
-  } catch (const CLI::CallForHelp&) {
-    out << app.help();
-    return kExitOk;
-  } catch (const CLI::ParseError& e) {
-    return Say(err, e.what(), kExitUsage);
-  }
+  return reversed;
+}
 
+// The form: empty or the worked flight, then the form file's settings, then
+// the options'.
+std::variant<FormTexts, Stop> BuildForm(bool example, const std::string& form_path,
+                                        const KeyOptions& keys) {
   FormTexts form = example ? FormTexts::WorkedFlight() : FormTexts{};
   std::vector<std::pair<const CalcKey*, std::string>> settings;
   if (!form_path.empty()) {
     if (auto error = ReadFormFile(form_path, settings))
-      return Say(err, *error, kExitUsage);
+      return Stop{*error, kExitUsage};
   }
-  for (const auto& [key, option] : options) {
+  for (const auto& [key, option] : keys.options) {
     if (option->count() > 0)
-      settings.emplace_back(key, given[key]);
+      settings.emplace_back(key, keys.given.at(key));
   }
   for (const auto& [key, value] : settings) {
     if (auto error = ApplyKey(*key, value, form))
-      return Say(err, *error, kExitUsage);
+      return Stop{*error, kExitUsage};
   }
+  return form;
+}
 
-  const std::optional<exports::Format> format = exports::FormatNamed(format_name);
-  if (format && raw)
-    return Say(err, "--raw applies to --format report only", kExitUsage);
+// Parse: the options and the form file into a request. The help goes to `out`.
+std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, std::ostream& out) {
+  CLI::App app{
+      "Computes a photogrammetric flight and prints its Spanish report, as the data form's "
+      "\"Calcular\" does.",
+      "fotovuelo-calc"};
+  app.get_formatter()->column_width(34);
+  CalcRequest request;
+  std::string form_path;
+  bool example = false;
+  app.add_option("--form", form_path, "Read 'key = value' lines (# comments); options override it")
+      ->option_text("FILE");
+  app.add_flag("--raw", request.raw, "Write the report's exact bytes: Windows-1252 with CR LF");
+  std::string format_name = "report";
+  app.add_option("--format", format_name,
+                 "report (default), geojson, kml, gpx, csv or svg: see the README")
+      ->option_text("FORMAT")
+      ->check(CLI::IsMember({"report", "geojson", "kml", "gpx", "csv", "svg"}));
+  CLI::Option* output_option =
+      app.add_option("--output", request.output_path,
+                     "Write to FILE (whole or not at all) instead of standard output")
+          ->option_text("FILE");
+  app.add_flag("--example", example,
+               "Start from the worked flight (scale 15000, focal 152.4, ..., 40 0 0 N, 3 0 0 W)");
+  KeyOptions keys;
+  AddKeyOptions(app, keys);
 
-  std::string text;
-  bool hayford_warning = false;
-  if (!format) {
+  try {
+    app.parse(ParserArguments(args));
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return Stop{"", kExitOk};
+  } catch (const CLI::ParseError& e) {
+    return Stop{e.what(), kExitUsage};
+  }
+  request.output_given = output_option->count() > 0;
+
+  auto form = BuildForm(example, form_path, keys);
+  if (auto* stop = std::get_if<Stop>(&form))
+    return std::move(*stop);
+  request.form = std::move(std::get<FormTexts>(form));
+
+  request.format = exports::FormatNamed(format_name);
+  if (request.format && request.raw)
+    return Stop{"--raw applies to --format report only", kExitUsage};
+  return request;
+}
+
+// Compute: the report, or the export of the flight in the chosen format.
+std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& request) {
+  CalcOutput output;
+  if (!request.format) {
     static char report[kReportBufferSize];
-    if (const auto refusal = Calculo(form, report, sizeof report))
-      return Say(err, Refused(*refusal), kExitRefused);
+    if (const auto refusal = Calculo(request.form, report, sizeof report))
+      return Stop{Refused(*refusal), kExitRefused};
     const std::string_view bytes(report, std::strlen(report));
-    text = raw ? std::string(bytes) : ReadableReport(bytes);
-  } else {
-    // About 40 kB of tables: too much for the stack of a small thread.
-    const auto flight = std::make_unique<FlightResult>();
-    if (const auto refusal = ComputeFlight(form, *flight))
-      return Say(err, Refused(*refusal), kExitRefused);
-    auto exported = exports::MakeFlightExport(*flight);
-    if (const auto* error = std::get_if<std::string>(&exported))
-      return Say(err, "cannot export the flight: " + *error, kExitRefused);
-    const auto& block = std::get<exports::FlightExport>(exported);
-    text = exports::Render(*format, block);
-    hayford_warning = !block.Wgs84() && exports::ReadersAssumeWgs84(*format);
+    output.text = request.raw ? std::string(bytes) : ReadableReport(bytes);
+    return output;
   }
+  // About 40 kB of tables: too much for the stack of a small thread.
+  const auto flight = std::make_unique<FlightResult>();
+  if (const auto refusal = ComputeFlight(request.form, *flight))
+    return Stop{Refused(*refusal), kExitRefused};
+  auto exported = exports::MakeFlightExport(*flight);
+  if (const auto* error = std::get_if<std::string>(&exported))
+    return Stop{"cannot export the flight: " + *error, kExitRefused};
+  const auto& block = std::get<exports::FlightExport>(exported);
+  output.text = exports::Render(*request.format, block);
+  if (!block.Wgs84() && exports::ReadersAssumeWgs84(*request.format)) {
+    output.warning = "warning: the coordinates are on the Hayford ellipsoid, not WGS 84, which " +
+                     std::string(exports::FormatTitle(*request.format)) + " readers assume";
+  }
+  return output;
+}
 
-  if (output_option->count() > 0 && output_path.empty())
-    return Say(err, "--output: the file name is empty (use - for standard output)", kExitUsage);
-  if (output_path.empty() || output_path == "-") {
+// Write: to standard output, or to the --output file whole or not at all.
+std::optional<Stop> WriteCalc(const CalcRequest& request, const std::string& text,
+                              std::ostream& out) {
+  if (request.output_given && request.output_path.empty())
+    return Stop{"--output: the file name is empty (use - for standard output)", kExitUsage};
+  if (request.output_path.empty() || request.output_path == "-") {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
-    if (!out)
-      return Say(err, format ? "cannot write the output" : "cannot write the report", kExitUsage);
-  } else if (const auto error = WriteFileAtomically(output_path, text)) {
-    return Say(err, "--output: " + *error, kExitUsage);
+    if (!out) {
+      return Stop{request.format ? "cannot write the output" : "cannot write the report",
+                  kExitUsage};
+    }
+  } else if (const auto error = WriteFileAtomically(request.output_path, text)) {
+    return Stop{"--output: " + *error, kExitUsage};
   }
-  if (hayford_warning) {
-    Say(err,
-        "warning: the coordinates are on the Hayford ellipsoid, not WGS 84, which " +
-            std::string(exports::FormatTitle(*format)) + " readers assume",
-        kExitOk);
-  }
+  return std::nullopt;
+}
+
+// Says the stop's line, if it has one, and gives its status.
+int Stopped(std::ostream& err, const Stop& stop) {
+  return stop.message.empty() ? stop.status : Say(err, stop.message, stop.status);
+}
+
+}  // namespace
+
+int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto parsed = ParseCalc(args, out);
+  if (const auto* stop = std::get_if<Stop>(&parsed))
+    return Stopped(err, *stop);
+  const auto& request = std::get<CalcRequest>(parsed);
+
+  const auto computed = ComputeCalc(request);
+  if (const auto* stop = std::get_if<Stop>(&computed))
+    return Stopped(err, *stop);
+  const auto& output = std::get<CalcOutput>(computed);
+
+  if (const auto stop = WriteCalc(request, output.text, out))
+    return Stopped(err, *stop);
+  if (output.warning)
+    Say(err, *output.warning, kExitOk);
   return kExitOk;
 }
 
