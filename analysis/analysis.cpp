@@ -8,24 +8,6 @@ namespace {
 
 constexpr double kKmhPerMs = 3.6;
 
-// compute/ converts the frame sides and the area length of the inputs to
-// metres in place; its refactor keeps the inputs as read (mm, km) and holds
-// the frame sides in metres in the parameters (Ldimsr_m). Both shapes are read
-// right here, the one place that knows the difference.
-// TODO(merge): keep only the first branch once compute/'s refactor is in.
-template <class Parameters>
-void LengthsInMetres(const FlightInputs& in, const Parameters& p, FlightForAnalysis& out) {
-  if constexpr (requires { p.Ldimsr_m; }) {
-    out.frame_along_m = p.Ldimsr_m;
-    out.frame_across_m = p.Adimsr_m;
-    out.area_length_m = static_cast<double>(in.L) * 1000;
-  } else {
-    out.frame_along_m = in.Ldimsr;
-    out.frame_across_m = in.Adimsr;
-    out.area_length_m = in.L;
-  }
-}
-
 double Wrapped180(double x) {
   return x - 360 * std::floor((x + 180) / 360);
 }
@@ -64,7 +46,11 @@ FlightForAnalysis FlightOf(const FlightResult& flight) {
   FlightForAnalysis out;
   out.scale_number = in.Mf;
   out.focal_m = static_cast<double>(in.f) * 0.001;
-  LengthsInMetres(in, p, out);
+  // The inputs stay as typed (mm, km); the frame sides in metres are the
+  // parameters'.
+  out.frame_along_m = p.Ldimsr_m;
+  out.frame_across_m = p.Adimsr_m;
+  out.area_length_m = static_cast<double>(in.L) * 1000;
   out.base_m = p.bm;
   out.spacing_m = p.am;
   out.strips = p.nfajas;

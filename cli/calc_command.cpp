@@ -8,6 +8,8 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <utility>
+#include <variant>
 
 #include "cli/calc_keys.h"
 #include "cli/geodesy_options.h"
@@ -16,8 +18,8 @@
 #include "exports/export_format.h"
 #include "files/file_writer.h"
 #include "flightfile/flight_file.h"
-#include "text/quote.h"
 #include "text/cp1252.h"
+#include "text/quote.h"
 
 namespace fotovuelo::cli {
 
@@ -86,22 +88,108 @@ std::string ReadableReport(std::string_view bytes) {
   return out;
 }
 
-}  // namespace
+// Where a stage ends the command early: the line to say (none after the
+// help) and the status to exit with.
+struct Stop {
+  std::string message;
+  int status;
+  std::string document = {};  // written to standard output first: the JSON refusal
+};
 
-int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+// What the command line asks for.
+struct CalcRequest {
+  FormTexts form;
+  std::optional<exports::Format> format;  // none: the Spanish report or the analysis
+  bool analysis = false;                  // --format analysis
+  analysis::PlanningTexts planning;
+  GeodesyOptions geodesy;
+  bool raw = false;           // the report's exact bytes
+  bool output_given = false;  // --output was given, maybe empty
+  std::string output_path;
+};
+
+// What the command writes: the text, and a warning for standard error.
+struct CalcOutput {
+  std::string text;
+  std::optional<std::string> warning;
+};
+
+// The options of the form's keys, and the values given for them.
+struct KeyOptions {
+  std::map<const CalcKey*, std::string> given;
+  std::map<const CalcKey*, CLI::Option*> options;
+};
+
+void AddKeyOptions(CLI::App& app, KeyOptions& keys) {
+  for (const CalcKey* key = KeysBegin(); key != KeysEnd(); ++key) {
+    std::string help;
+    if (key->field) {
+      const FormFieldInfo& info = FieldInfo(*key->field);
+      help = "Field \"" + cp1252::ToUtf8(info.label) + "\": at most " +
+             std::to_string(info.width - 1) + " of \"" + std::string(info.filter) + "\"";
+    } else if (key->name == "ellipsoid") {
+      help = "wgs84, hayford or none (only wgs84 checks \"WGS 84\")";
+    } else {
+      help = "analog, digital or none (only analog checks \"Anal\u00f3gico\")";
+    }
+    keys.options[key] = app.add_option("--" + std::string(key->name), keys.given[key], help)
+                            ->option_text("VALUE")
+                            ->expected(1);
+  }
+}
+
+// The arguments in the reversed order the parser takes them. "--lat-sec="
+// means an empty field, as "--lat-sec ''" does; the parser would take it for
+// a missing value.
+std::vector<std::string> ParserArguments(const std::vector<std::string>& args) {
+  std::vector<std::string> reversed;
+  for (auto it = args.rbegin(); it != args.rend(); ++it) {
+    if (it->size() > 3 && it->starts_with("--") && it->back() == '=' &&
+        it->find('=') == it->size() - 1) {
+      reversed.emplace_back();
+      reversed.push_back(it->substr(0, it->size() - 1));
+    } else {
+      reversed.push_back(*it);
+    }
+  }
+  return reversed;
+}
+
+// The form: empty or the worked flight, then the form file's settings, then
+// the options'.
+std::variant<FormTexts, Stop> BuildForm(bool example, const std::string& form_path,
+                                        const KeyOptions& keys) {
+  FormTexts form = example ? FormTexts::WorkedFlight() : FormTexts{};
+  std::vector<std::pair<const CalcKey*, std::string>> settings;
+  if (!form_path.empty()) {
+    if (auto error = ReadFormFile(form_path, settings))
+      return Stop{*error, kExitUsage};
+  }
+  for (const auto& [key, option] : keys.options) {
+    if (option->count() > 0)
+      settings.emplace_back(key, keys.given.at(key));
+  }
+  for (const auto& [key, value] : settings) {
+    if (auto error = ApplyKey(*key, value, form))
+      return Stop{*error, kExitUsage};
+  }
+  return form;
+}
+
+// Parse: the options and the form file into a request. The help goes to `out`.
+std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, std::ostream& out) {
   CLI::App app{
       "Computes a photogrammetric flight and prints its Spanish report, as the data form's "
       "\"Calcular\" does.",
       "fotovuelo-calc"};
   app.get_formatter()->column_width(34);
+  CalcRequest request;
   std::string form_path;
-  bool raw = false;
   bool example = false;
   app.add_option("--form", form_path, "Read 'key = value' lines (# comments); options override it")
       ->option_text("FILE");
-  app.add_flag("--raw", raw, "Write the report's exact bytes: Windows-1252 with CR LF");
+  app.add_flag("--raw", request.raw, "Write the report's exact bytes: Windows-1252 with CR LF");
   std::string format_name = "report";
-  std::string output_path;
   app.add_option("--format", format_name,
                  "report (default), geojson, kml, gpx, csv, svg, json or analysis: see the README")
       ->option_text("FORMAT")
@@ -116,156 +204,165 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                    " is not one of report, geojson, kml, gpx, csv, svg, json, analysis";
           },
           "{report,geojson,kml,gpx,csv,svg,json,analysis}");
-  GeodesyOptions geodesy_options;
-  AddGeodesyOptions(app, geodesy_options);
+  AddGeodesyOptions(app, request.geodesy);
   CLI::Option* output_option =
-      app.add_option("--output", output_path,
+      app.add_option("--output", request.output_path,
                      "Write to FILE (whole or not at all) instead of standard output")
           ->option_text("FILE");
   app.add_flag("--example", example,
                "Start from the worked flight (scale 15000, focal 152.4, ..., 40 0 0 N, 3 0 0 W)");
-
-  std::map<const CalcKey*, std::string> given;
-  std::map<const CalcKey*, CLI::Option*> options;
-  for (const CalcKey* key = KeysBegin(); key != KeysEnd(); ++key) {
-    std::string help;
-    if (key->field) {
-      const FormFieldInfo& info = FieldInfo(*key->field);
-      help = "Field \"" + cp1252::ToUtf8(info.label) + "\": at most " +
-             std::to_string(info.width - 1) + " of \"" + std::string(info.filter) + "\"";
-    } else if (key->name == "ellipsoid") {
-      help = "wgs84, hayford or none (only wgs84 checks \"WGS 84\")";
-    } else {
-      help = "analog, digital or none (only analog checks \"Anal\u00f3gico\")";
-    }
-    options[key] = app.add_option("--" + std::string(key->name), given[key], help)
-                       ->option_text("VALUE")
-                       ->expected(1);
-  }
+  KeyOptions keys;
+  AddKeyOptions(app, keys);
   PlanningOptions planning;
   planning.AddTo(app);
 
-  // "--lat-sec=" means an empty field, as "--lat-sec ''" does; the parser
-  // would take it for a missing value.
-  std::vector<std::string> reversed;
-  for (auto it = args.rbegin(); it != args.rend(); ++it) {
-    if (it->size() > 3 && it->starts_with("--") && it->back() == '=' &&
-        it->find('=') == it->size() - 1) {
-      reversed.emplace_back();
-      reversed.push_back(it->substr(0, it->size() - 1));
-    } else {
-      reversed.push_back(*it);
-    }
-  }
   // Extras are listed here, in the order given and cut short: the parser's
   // own message lists them backwards, whole.
   app.allow_extras();
   try {
-    app.parse(reversed);
+    app.parse(ParserArguments(args));
   } catch (const CLI::CallForHelp&) {
     out << app.help();
-    return kExitOk;
+    return Stop{"", kExitOk};
   } catch (const CLI::ConversionError& e) {
     // "Could not convert: --raw = VALUE" would quote the value whole.
     std::string message = e.what();
     if (const auto equals = message.find(" = "); equals != std::string::npos)
       message = message.substr(0, equals + 3) + text::Abridged(message.substr(equals + 3));
-    return Say(err, message, kExitUsage);
+    return Stop{message, kExitUsage};
   } catch (const CLI::ParseError& e) {
-    return Say(err, e.what(), kExitUsage);
+    return Stop{e.what(), kExitUsage};
   }
   if (const std::vector<std::string> extras = app.remaining(); !extras.empty()) {
     std::string listed;
     for (const std::string& extra : extras)
       listed += (listed.empty() ? "" : " ") + extra;
-    return Say(err,
-               std::string(extras.size() > 1 ? "The following arguments were not expected: "
-                                             : "The following argument was not expected: ") +
-                   text::Abridged(listed),
-               kExitUsage);
+    return Stop{std::string(extras.size() > 1 ? "The following arguments were not expected: "
+                                              : "The following argument was not expected: ") +
+                    text::Abridged(listed),
+                kExitUsage};
   }
+  request.output_given = output_option->count() > 0;
   // Checked before anything is read or written: the output would destroy
   // the form file.
-  if (!form_path.empty() && !output_path.empty() && output_path != "-" &&
-      files::SameFile(output_path, form_path)) {
-    return Say(err,
-               "--output: " + text::Quoted(output_path) +
-                   " is the --form file; writing there would destroy it",
-               kExitUsage);
+  if (!form_path.empty() && !request.output_path.empty() && request.output_path != "-" &&
+      files::SameFile(request.output_path, form_path)) {
+    return Stop{"--output: " + text::Quoted(request.output_path) +
+                    " is the --form file; writing there would destroy it",
+                kExitUsage};
   }
 
-  FormTexts form = example ? FormTexts::WorkedFlight() : FormTexts{};
-  std::vector<std::pair<const CalcKey*, std::string>> settings;
-  if (!form_path.empty()) {
-    if (auto error = ReadFormFile(form_path, settings))
-      return Say(err, *error, kExitUsage);
-  }
-  for (const auto& [key, option] : options) {
-    if (option->count() > 0)
-      settings.emplace_back(key, given[key]);
-  }
-  for (const auto& [key, value] : settings) {
-    if (auto error = ApplyKey(*key, value, form))
-      return Say(err, *error, kExitUsage);
-  }
-  analysis::PlanningTexts planning_texts;
-  if (auto error = planning.Apply(planning_texts))
-    return Say(err, *error, kExitUsage);
+  auto form = BuildForm(example, form_path, keys);
+  if (auto* stop = std::get_if<Stop>(&form))
+    return std::move(*stop);
+  request.form = std::move(std::get<FormTexts>(form));
 
-  const std::optional<exports::Format> format = exports::FormatNamed(format_name);
-  if (format && raw)
-    return Say(err, "--raw applies to --format report only", kExitUsage);
-  if (const auto error = CheckGeodesyOptions(geodesy_options, format.has_value()))
-    return Say(err, *error, kExitUsage);
+  if (auto error = planning.Apply(request.planning))
+    return Stop{*error, kExitUsage};
 
-  std::string text;
-  bool hayford_warning = false;
-  if (format_name == "analysis") {
+  request.format = exports::FormatNamed(format_name);
+  request.analysis = format_name == "analysis";
+  if (request.format && request.raw)
+    return Stop{"--raw applies to --format report only", kExitUsage};
+  if (const auto error = CheckGeodesyOptions(request.geodesy, request.format.has_value()))
+    return Stop{*error, kExitUsage};
+  return request;
+}
+
+// Compute: the report, or the export of the flight in the chosen format.
+std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& request) {
+  CalcOutput output;
+  if (request.analysis) {
     std::string bytes;
-    if (const auto refused = AnalyseFlight(form, planning_texts, bytes))
-      return Say(err, *refused, kExitRefused);
-    text = raw ? bytes : ReadableReport(bytes);
-  } else if (!format) {
-    static char report[kReportBufferSize];
-    if (const auto refusal = Calculo(form, report, sizeof report))
-      return Say(err, Refused(*refusal), kExitRefused);
-    const std::string_view bytes(report, std::strlen(report));
-    text = raw ? std::string(bytes) : ReadableReport(bytes);
-  } else {
-    // About 40 kB of tables: too much for the stack of a small thread.
-    const auto flight = std::make_unique<FlightResult>();
-    if (const auto refusal = ComputeFlight(form, *flight)) {
-      if (*format == exports::Format::Json)
-        WriteJsonRefusal(out, KeyOf(refusal->field), refusal->rule_en, refusal->EnglishMessage());
-      return Say(err, Refused(*refusal), kExitRefused);
-    }
-    auto exported = exports::MakeFlightExport(*flight, ExportOptionsOf(geodesy_options));
-    if (const auto* error = std::get_if<std::string>(&exported)) {
-      if (*format == exports::Format::Json)
-        WriteJsonRefusal(out, std::nullopt, "cannot be exported", *error);
-      return Say(err, "cannot export the flight: " + *error, kExitRefused);
-    }
-    const auto& block = std::get<exports::FlightExport>(exported);
-    text = exports::Render(*format, block);
-    hayford_warning = !block.Wgs84() && exports::ReadersAssumeWgs84(*format);
+    if (const auto refused = AnalyseFlight(request.form, request.planning, bytes))
+      return Stop{*refused, kExitRefused};
+    output.text = request.raw ? bytes : ReadableReport(bytes);
+    return output;
   }
+  if (!request.format) {
+    static char report[kReportBufferSize];
+    if (const auto refusal = Calculo(request.form, report, sizeof report))
+      return Stop{Refused(*refusal), kExitRefused};
+    const std::string_view bytes(report, std::strlen(report));
+    output.text = request.raw ? std::string(bytes) : ReadableReport(bytes);
+    return output;
+  }
+  // About 40 kB of tables: too much for the stack of a small thread.
+  const auto flight = std::make_unique<FlightResult>();
+  const bool json = *request.format == exports::Format::Json;
+  if (const auto refusal = ComputeFlight(request.form, *flight)) {
+    Stop stop{Refused(*refusal), kExitRefused};
+    if (json) {
+      std::ostringstream document;
+      WriteJsonRefusal(document, KeyOf(refusal->field), refusal->rule_en,
+                       refusal->EnglishMessage());
+      stop.document = document.str();
+    }
+    return stop;
+  }
+  auto exported = exports::MakeFlightExport(*flight, ExportOptionsOf(request.geodesy));
+  if (const auto* error = std::get_if<std::string>(&exported)) {
+    Stop stop{"cannot export the flight: " + *error, kExitRefused};
+    if (json) {
+      std::ostringstream document;
+      WriteJsonRefusal(document, std::nullopt, "cannot be exported", *error);
+      stop.document = document.str();
+    }
+    return stop;
+  }
+  const auto& block = std::get<exports::FlightExport>(exported);
+  output.text = exports::Render(*request.format, block);
+  if (!block.Wgs84() && exports::ReadersAssumeWgs84(*request.format)) {
+    output.warning = "warning: the coordinates are on the Hayford ellipsoid, not WGS 84, which " +
+                     std::string(exports::FormatTitle(*request.format)) + " readers assume";
+  }
+  return output;
+}
 
-  if (output_option->count() > 0 && output_path.empty())
-    return Say(err, "--output: the file name is empty (use - for standard output)", kExitUsage);
-  if (output_path.empty() || output_path == "-") {
+// Write: to standard output, or to the --output file whole or not at all.
+std::optional<Stop> WriteCalc(const CalcRequest& request, const std::string& text,
+                              std::ostream& out) {
+  if (request.output_given && request.output_path.empty())
+    return Stop{"--output: the file name is empty (use - for standard output)", kExitUsage};
+  if (request.output_path.empty() || request.output_path == "-") {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
-    if (!out)
-      return Say(err, format ? "cannot write the output" : "cannot write the report", kExitUsage);
-  } else if (const auto error = files::WriteFile(output_path, text)) {
-    return Say(err, "--output: " + *error, kExitUsage);
+    if (!out) {
+      return Stop{request.format ? "cannot write the output" : "cannot write the report",
+                  kExitUsage};
+    }
+  } else if (const auto error = files::WriteFile(request.output_path, text)) {
+    return Stop{"--output: " + *error, kExitUsage};
   }
-  if (hayford_warning) {
-    Say(err,
-        "warning: the coordinates are on the Hayford ellipsoid, not WGS 84, which " +
-            std::string(exports::FormatTitle(*format)) + " readers assume",
-        kExitOk);
+  return std::nullopt;
+}
+
+// Writes the stop's document, says its line, if it has one, and gives its status.
+int Stopped(std::ostream& out, std::ostream& err, const Stop& stop) {
+  if (!stop.document.empty()) {
+    out << stop.document;
+    out.flush();
   }
+  return stop.message.empty() ? stop.status : Say(err, stop.message, stop.status);
+}
+
+}  // namespace
+
+int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto parsed = ParseCalc(args, out);
+  if (const auto* stop = std::get_if<Stop>(&parsed))
+    return Stopped(out, err, *stop);
+  const auto& request = std::get<CalcRequest>(parsed);
+
+  const auto computed = ComputeCalc(request);
+  if (const auto* stop = std::get_if<Stop>(&computed))
+    return Stopped(out, err, *stop);
+  const auto& output = std::get<CalcOutput>(computed);
+
+  if (const auto stop = WriteCalc(request, output.text, out))
+    return Stopped(out, err, *stop);
+  if (output.warning)
+    Say(err, *output.warning, kExitOk);
   return kExitOk;
 }
 

@@ -37,6 +37,21 @@ Extended Pow(double v, double e) {
   return std::pow(static_cast<Extended>(v), static_cast<Extended>(e));
 }
 
+// ToDegreesMinutesSeconds into three variables: the block's tables take
+// them straight from here, with no optional to unpack (as a returned value
+// the three parts went through memory and read back at a stall).
+inline bool SplitDegrees(double v, int& g, int& m, float& s) {
+  // One below the int maximum, so that carrying a minute into the degrees
+  // when the report prints them cannot overflow either.
+  if (!std::isfinite(v) || std::fabs(v) >= 2147483647.0)
+    return false;
+  g = static_cast<int>(v);
+  const Extended minutes = (v - static_cast<Extended>(g)) * 60;
+  m = static_cast<int>(minutes);
+  s = static_cast<float>((minutes - m) * 60);
+  return true;
+}
+
 std::string Label(int exposure, int strip) {
   return "\xD8" + std::to_string(exposure) + std::to_string(strip);  // Ø in Windows-1252
 }
@@ -104,15 +119,9 @@ GeoPoint ForwardStep(const GeoPoint& from, float s, const StepDirection& dir,
 }
 
 std::optional<DegreesMinutesSeconds> ToDegreesMinutesSeconds(double v) {
-  // One below the int maximum, so that carrying a minute into the degrees
-  // when the report prints them cannot overflow either.
-  if (!std::isfinite(v) || std::fabs(v) >= 2147483647.0)
-    return std::nullopt;
   DegreesMinutesSeconds dms;
-  dms.g = static_cast<int>(v);
-  const Extended minutes = (v - static_cast<Extended>(dms.g)) * 60;
-  dms.m = static_cast<int>(minutes);
-  dms.s = static_cast<float>((minutes - dms.m) * 60);
+  if (!SplitDegrees(v, dms.g, dms.m, dms.s))
+    return std::nullopt;
   return dms;
 }
 
@@ -171,18 +180,14 @@ std::optional<Refusal> ComputeExposureCentres(const FlightInputs& in, const Flig
                        "takes exposure centre " + cp1252::ToUtf8(label) + " to a " +
                            std::string(en) + " that cannot be written in degrees"};
       };
-      const auto lat = ToDegreesMinutesSeconds(out.Latitud[i][j]);
-      if (!lat)
+      if (!SplitDegrees(out.Latitud[i][j], out.Latitud_g[i][j], out.Latitud_m[i][j],
+                        out.Latitud_s[i][j])) {
         return runaway(FormField::Lat_g, "latitud", "latitude");
-      const auto lon = ToDegreesMinutesSeconds(out.Longitud[i][j]);
-      if (!lon)
+      }
+      if (!SplitDegrees(out.Longitud[i][j], out.Longitud_g[i][j], out.Longitud_m[i][j],
+                        out.Longitud_s[i][j])) {
         return runaway(FormField::Lon_g, "longitud", "longitude");
-      out.Latitud_g[i][j] = lat->g;
-      out.Latitud_m[i][j] = lat->m;
-      out.Latitud_s[i][j] = lat->s;
-      out.Longitud_g[i][j] = lon->g;
-      out.Longitud_m[i][j] = lon->m;
-      out.Longitud_s[i][j] = lon->s;
+      }
     }
   }
   return std::nullopt;

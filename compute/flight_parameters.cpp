@@ -128,12 +128,20 @@ FlightInputs ReadForm(const FlightForm& form) {
   return in;
 }
 
-std::optional<Refusal> ComputeFlightParameters(FlightInputs& in, FlightParameters& out) {
-  constexpr double x = 60.0;    // minutes per degree
-  constexpr double y = 3600.0;  // seconds per degree
-  FlightParameters p;
+namespace {
 
-  // A text such as "9e99" would read as infinity: no field may hold one.
+// The lengths of the form in metres: the frame sides are typed in mm, the
+// area in km. Each is stored in a float, as the computation has always held it.
+struct Metres {
+  float Ldimsr;  // frame side along the line
+  float Adimsr;  // frame side across the line
+  float L;       // area length
+  float A;       // area width
+};
+
+// A text such as "9e99" reads as infinity; a zero or negative divisor has no
+// result. Refuses either, in the order the fields are checked.
+std::optional<Refusal> CheckInputs(const FlightInputs& in) {
   for (const auto& [field, value] : {std::pair{FormField::f, in.f},
                                      {FormField::LDIMSR, in.Ldimsr},
                                      {FormField::ADIMSR, in.Adimsr},
@@ -161,20 +169,30 @@ std::optional<Refusal> ComputeFlightParameters(FlightInputs& in, FlightParameter
     return NotPositive(FormField::VOBTU);
   if (!(in.Vc > 0))
     return NotPositive(FormField::Vc);
+  return std::nullopt;
+}
 
-  // Frame sides to metres; flying height, base and spacing from the full scale number.
-  in.Ldimsr = static_cast<float>(in.Ldimsr * k0_001);
-  in.Adimsr = static_cast<float>(in.Adimsr * k0_001);
+Metres ToMetres(const FlightInputs& in) {
+  return {static_cast<float>(in.Ldimsr * k0_001), static_cast<float>(in.Adimsr * k0_001),
+          static_cast<float>(in.L * static_cast<Extended>(1000)),
+          static_cast<float>(in.A * static_cast<Extended>(1000))};
+}
+
+// Flying height, base and spacing from the full scale number; photographs
+// per strip, strips and photographs in all.
+std::optional<Refusal> ComputeBlock(const FlightInputs& in, const Metres& metres,
+                                    FlightParameters& p) {
+  p.Ldimsr_m = metres.Ldimsr;
+  p.Adimsr_m = metres.Adimsr;
   p.Hm = static_cast<float>(in.Mf * (in.f * k0_001));
-  p.bm = static_cast<float>(in.Mf * static_cast<Extended>(in.Ldimsr) * (1 - k0_01 * in.P));
-  p.am = static_cast<float>(in.Mf * static_cast<Extended>(in.Adimsr) * (1 - k0_01 * in.Q));
-  in.L = static_cast<float>(in.L * static_cast<Extended>(1000));
-  in.A = static_cast<float>(in.A * static_cast<Extended>(1000));
+  p.bm = static_cast<float>(in.Mf * static_cast<Extended>(metres.Ldimsr) * (1 - k0_01 * in.P));
+  p.am = static_cast<float>(in.Mf * static_cast<Extended>(metres.Adimsr) * (1 - k0_01 * in.Q));
 
-  const auto photos = CountOf(in.L, p.bm, FormField::L, "fotos por faja", "photographs per strip");
+  const auto photos =
+      CountOf(metres.L, p.bm, FormField::L, "fotos por faja", "photographs per strip");
   if (const auto* refusal = std::get_if<Refusal>(&photos))
     return *refusal;
-  const auto strips = CountOf(in.A, p.am, FormField::A, "fajas", "strips");
+  const auto strips = CountOf(metres.A, p.am, FormField::A, "fajas", "strips");
   if (const auto* refusal = std::get_if<Refusal>(&strips))
     return *refusal;
   p.Cbm = std::get<Count>(photos).quotient;
@@ -182,22 +200,33 @@ std::optional<Refusal> ComputeFlightParameters(FlightInputs& in, FlightParameter
   p.Cam = std::get<Count>(strips).quotient;
   p.nfajas = std::get<Count>(strips).count;
   p.N = p.nfajas * p.nFot_faj;
+  return std::nullopt;
+}
 
+// The scale number in thousands, as a real quotient (7500 is 7.5, not 7).
+Extended Thousands(const FlightInputs& in) {
+  return static_cast<Extended>(in.Mf) / 1000.0;
+}
+
+// Flight length, useful area of a photograph and film.
+void ComputeExtent(const FlightInputs& in, const Metres& metres, FlightParameters& p) {
   // A turn of 10 km between one strip and the next; a block without strips
   // has no turn (the bare formula would give it -10 km).
   const int turns = p.nfajas > 0 ? p.nfajas - 1 : 0;
-  const Extended strips_km = p.nfajas * (in.L * k0_001);
+  const Extended strips_km = p.nfajas * (metres.L * k0_001);
   p.Lvf = static_cast<float>(in.analogico ? strips_km + 10 * turns : strips_km);
 
-  // The scale number in thousands, as a real quotient (7500 is 7.5, not 7).
-  const Extended thousands = static_cast<Extended>(in.Mf) / 1000.0;
-  const Extended square = std::pow(static_cast<Extended>(static_cast<double>(thousands)), 2.0L);
-  p.Su = static_cast<float>(square * (static_cast<Extended>(in.Ldimsr) * in.Adimsr) *
+  const Extended square = std::pow(static_cast<Extended>(static_cast<double>(Thousands(in))), 2.0L);
+  p.Su = static_cast<float>(square * (static_cast<Extended>(metres.Ldimsr) * metres.Adimsr) *
                             (1 - k0_01 * in.P) * (1 - k0_01 * in.Q));
   if (in.analogico)
     p.Pel = static_cast<float>(p.N * k0_27 + 5);
+}
 
-  const Extended image_motion = thousands * k0_05 * 3600;
+// The operating speed that the shutter time allows at this scale, the
+// shutter time that suits the cruise speed, and the exposure interval.
+std::optional<Refusal> ComputeSpeeds(const FlightInputs& in, FlightParameters& p) {
+  const Extended image_motion = Thousands(in) * k0_05 * 3600;
   const auto Vo = TruncateToInt(image_motion / (in.vobtu * static_cast<Extended>(1000)));
   if (!Vo) {
     return OutOfIntRange(FormField::VOBTU, "una velocidad de operación"_cp1252,
@@ -212,9 +241,12 @@ std::optional<Refusal> ComputeFlightParameters(FlightInputs& in, FlightParameter
   p.Vo = *Vo;
   p.t_obVc = static_cast<float>(image_motion / (in.Vc * 1000));
   p.t = static_cast<float>((p.bm / static_cast<Extended>(p.Vo)) * k3_6);
+  return std::nullopt;
+}
 
-  // Single precision ends near 3.4e38: texts such as "230E21" reach past it,
-  // and the report is never to show an infinity.
+// Single precision ends near 3.4e38: texts such as "230E21" reach past it,
+// and the report is never to show an infinity.
+std::optional<Refusal> CheckFinite(const FlightParameters& p) {
   const struct {
     float value;
     FormField field;
@@ -234,7 +266,12 @@ std::optional<Refusal> ComputeFlightParameters(FlightInputs& in, FlightParameter
                     "makes " + std::string(q.en) + " infinite");
     }
   }
+  return std::nullopt;
+}
 
+// The flying altitude above sea level and the scale numbers over the lowest
+// and the highest terrain.
+std::optional<Refusal> ComputeHeights(const FlightInputs& in, FlightParameters& p) {
   const auto Hnm = TruncateToInt(in.Cotmed + static_cast<Extended>(p.Hm));
   if (!Hnm) {
     return OutOfIntRange(FormField::f, "una altura de vuelo sobre el nivel del mar",
@@ -254,15 +291,23 @@ std::optional<Refusal> ComputeFlightParameters(FlightInputs& in, FlightParameter
     return OutOfIntRange(FormField::f, "una escala máxima"_cp1252, "a largest scale number");
   }
   p.Escmax = *Escmax;
+  return std::nullopt;
+}
 
-  // The start point and azimuth, unsigned; the hemispheres act in the geodesy.
-  p.lat = static_cast<double>(in.Lat_g + in.Lat_m / static_cast<Extended>(x) +
-                              in.Lat_s / static_cast<Extended>(y));
+// Degrees, minutes and seconds as one number of degrees.
+double Degrees(int g, int m, float s) {
+  constexpr double x = 60.0;    // minutes per degree
+  constexpr double y = 3600.0;  // seconds per degree
+  return static_cast<double>(g + m / static_cast<Extended>(x) + s / static_cast<Extended>(y));
+}
+
+// The start point and azimuth, unsigned (the hemispheres act in the
+// geodesy), and the ellipsoid.
+void ComputeGeodesy(const FlightInputs& in, FlightParameters& p) {
+  p.lat = Degrees(in.Lat_g, in.Lat_m, in.Lat_s);
   p.lat_r = static_cast<double>(DegreesToRadians(p.lat));
-  p.lon = static_cast<double>(in.Lon_g + in.Lon_m / static_cast<Extended>(x) +
-                              in.Lon_s / static_cast<Extended>(y));
-  p.az = static_cast<double>(in.Az_g + in.Az_m / static_cast<Extended>(x) +
-                             in.Az_s / static_cast<Extended>(y));
+  p.lon = Degrees(in.Lon_g, in.Lon_m, in.Lon_s);
+  p.az = Degrees(in.Az_g, in.Az_m, in.Az_s);
   p.az_r = static_cast<double>(DegreesToRadians(p.az));
 
   if (in.wgs84) {
@@ -272,6 +317,25 @@ std::optional<Refusal> ComputeFlightParameters(FlightInputs& in, FlightParameter
     p.a = 6378388.0f;
     p.e2 = 0.00672265318721;
   }
+}
+
+}  // namespace
+
+std::optional<Refusal> ComputeFlightParameters(const FlightInputs& in, FlightParameters& out) {
+  if (auto refusal = CheckInputs(in))
+    return refusal;
+  const Metres metres = ToMetres(in);
+  FlightParameters p;
+  if (auto refusal = ComputeBlock(in, metres, p))
+    return refusal;
+  ComputeExtent(in, metres, p);
+  if (auto refusal = ComputeSpeeds(in, p))
+    return refusal;
+  if (auto refusal = CheckFinite(p))
+    return refusal;
+  if (auto refusal = ComputeHeights(in, p))
+    return refusal;
+  ComputeGeodesy(in, p);
   out = p;
   return std::nullopt;
 }

@@ -43,12 +43,12 @@ inline constexpr int kMaxExposures = 20;
 struct FlightInputs {
   int Mf = 0;        // scale number (1 : Mf)
   float f = 0;       // focal length, mm
-  float Ldimsr = 0;  // frame side along the line: mm as read, m after conversion
-  float Adimsr = 0;  // frame side across the line: mm as read, m after conversion
+  float Ldimsr = 0;  // frame side along the line, mm
+  float Adimsr = 0;  // frame side across the line, mm
   float P = 0;       // forward overlap, %
   float Q = 0;       // side overlap, %
-  float L = 0;       // area length: km as read, m after conversion
-  float A = 0;       // area width: km as read, m after conversion
+  float L = 0;       // area length, km
+  float A = 0;       // area width, km
   float vobtu = 0;   // shutter time, s
   int Vc = 0;        // cruise speed, km/h
   int Vmi = 0;       // minimum speed, km/h
@@ -70,6 +70,8 @@ struct FlightInputs {
 };
 
 struct FlightParameters {
+  float Ldimsr_m = 0;         // frame side along the line, m
+  float Adimsr_m = 0;         // frame side across the line, m
   float Hm = 0;               // flying height above the mean terrain, m
   float bm = 0;               // photo base, m
   float am = 0;               // strip spacing, m
@@ -102,8 +104,8 @@ FlightInputs ReadForm(const FlightForm& form);
 // Everything the exposure centres and the report need. Nothing when the input
 // lies outside the computation's domain (a zero divisor, an operating speed
 // below 1 km/h, more than 20 strips or 20 exposures per strip, an integer
-// result outside 32 bits): then the refusal says which field and why.
-// Converts the frame sides and the area of `in` to metres on the way.
-std::optional<Refusal> ComputeFlightParameters(FlightInputs& in, FlightParameters& out);
+// result outside 32 bits): then the refusal says which field and why, and
+// `out` is left as it was.
+std::optional<Refusal> ComputeFlightParameters(const FlightInputs& in, FlightParameters& out);
 
 }  // namespace fotovuelo

@@ -14,7 +14,7 @@ struct Refusal {
   std::string rule_es;  // Windows-1252, e.g. "debe ser mayor que 0"
   std::string rule_en;  // e.g. "must be greater than 0"
 
-  // "El dato «f» debe ser mayor que 0." in Windows-1252.
+  // "El dato «f»: debe ser mayor que 0." in Windows-1252.
   std::string SpanishMessage() const;
   // "focal length (f) must be greater than 0"
   std::string EnglishMessage() const;

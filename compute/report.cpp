@@ -27,9 +27,18 @@ class ReportStream {
   void precision(int digits) { precision_ = digits; }
   std::size_t size() const { return size_; }
 
+  // Where n more bytes can be written in place, or nullptr when fewer than n
+  // remain; Advance then takes what was written there.
+  char* Room(std::size_t n) { return capacity_ - size_ >= n ? buffer_ + size_ : nullptr; }
+  void Advance(const char* end) { size_ = static_cast<std::size_t>(end - buffer_); }
+
   ReportStream& operator<<(std::string_view text) {
     Put(text.data(), text.size());
     return *this;
+  }
+  // The text from first to last.
+  void Write(const char* first, const char* last) {
+    Put(first, static_cast<std::size_t>(last - first));
   }
   ReportStream& operator<<(const char* text) { return *this << std::string_view(text); }
   ReportStream& operator<<(long value) {
@@ -71,11 +80,19 @@ class ReportStream {
   int precision_ = 6;
 };
 
-ReportedCoordinate Report(double value, int g, int m, float s, std::string_view typed,
-                          std::string_view other_side) {
-  ReportedCoordinate c{};
-  // Beyond the equator or the meridian the three parts are all zero or
-  // negative; the line shows their magnitude with the letter of that side.
+// A coordinate split as its exposure line shows it. Beyond the equator or
+// the meridian the degrees, minutes and seconds are all zero or negative; the
+// line shows their magnitude with the letter of that side.
+struct Split {
+  int degrees;
+  int minutes;
+  int seconds;
+  int thousandths;
+  bool across;
+};
+
+Split SplitCoordinate(double value, int g, int m, float s) {
+  Split c;
   c.across = value < 0;
   if (c.across) {
     g = -g;
@@ -96,52 +113,127 @@ ReportedCoordinate Report(double value, int g, int m, float s, std::string_view 
   }
   c.degrees = g;
   c.minutes = m;
-  c.letter = c.across ? other_side : typed;
   return c;
 }
 
-// An exposure line is composed here and handed to the stream in one piece:
-// written piece by piece, the stream's bounds checks were most of the cost of
-// a report. 160 characters hold the longest line (two coordinates with
-// ten-digit degrees and three-digit labels come to about 100).
-class ExposureLine {
- public:
-  ExposureLine& operator<<(std::string_view text) {
-    for (const char c : text)
-      *end_++ = c;
-    return *this;
-  }
-  ExposureLine& operator<<(int value) {
-    char digits[12];
-    char* first = digits + sizeof digits;
-    unsigned magnitude =
-        value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    do {
-      *--first = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0)
-      *--first = '-';
-    while (first != digits + sizeof digits)
-      *end_++ = *first++;
-    return *this;
-  }
-  ExposureLine& operator<<(const ReportedCoordinate& c) {
-    // The whole seconds are a float written at precision 4; a whole number
-    // from 0 to 59 prints as its digits, so it goes the integer way. The
-    // thousandths always take three digits.
-    *this << c.degrees << "° "_cp1252 << c.minutes << "' " << c.seconds << ".";
-    *end_++ = static_cast<char>('0' + c.thousandths / 100);
-    *end_++ = static_cast<char>('0' + c.thousandths / 10 % 10);
-    *end_++ = static_cast<char>('0' + c.thousandths % 10);
-    return *this << "\"" << c.letter;
-  }
-  std::string_view view() const { return {text_, static_cast<std::size_t>(end_ - text_)}; }
+// The hemisphere letter as typed: the text of its two-character field, which
+// ends at its first NUL or after both characters.
+std::string_view Typed(const char (&letter)[2]) {
+  return {letter, letter[0] == '\0' ? 0U : letter[1] == '\0' ? 1U : 2U};
+}
 
- private:
-  char text_[160];
-  char* end_ = text_;
+// The writers of an exposure line put their text at `out` and return its
+// end; the caller makes the room. A line holds two labels of at most 22
+// digits, two coordinates with letters of at most two characters, and 19
+// fixed characters ("Ø", " = " twice, "      Long", CR LF).
+constexpr std::size_t kMaxExposureLine = 2 * 22 + 2 * (kMaxCoordinateNumbers + 2) + 19;
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+template <std::size_t N>
+char* Put(char* out, const char (&text)[N]) {
+  std::memcpy(out, text, N - 1);
+  return out + (N - 1);
+}
+
+char* Put(char* out, std::string_view text) {
+  if (text.size() == 1) {  // a hemisphere letter
+    *out = text[0];
+    return out + 1;
+  }
+  for (const char c : text)
+    *out++ = c;
+  return out;
+}
+
+// An integer as the stream writes a long: its digits, "-" before a negative one.
+char* PutInt(char* out, int value) {
+  unsigned magnitude = value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  if (value < 0)
+    *out++ = '-';
+  if (magnitude < 10) {
+    *out = static_cast<char>('0' + magnitude);
+    return out + 1;
+  }
+  if (magnitude < 100) {
+    std::memcpy(out, kDigitPairs + 2 * magnitude, 2);
+    return out + 2;
+  }
+  char digits[10];
+  char* first = digits + sizeof digits;
+  do {
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  while (first != digits + sizeof digits)
+    *out++ = *first++;
+  return out;
+}
+
+// The whole seconds, a float at precision 4: a whole number below 10000 in
+// magnitude prints as its digits (0 to 59 is all a computed block holds).
+char* PutWholeSeconds(char* out, int seconds) {
+  if (seconds > -10000 && seconds < 10000)
+    return PutInt(out, seconds);
+  // "-2.147e+09" at most: 11 bytes are room enough.
+  return out + FormatGeneral(static_cast<long double>(static_cast<float>(seconds)), 4, out, 11);
+}
+
+// The label of exposure i of strip j (both from 1): "111" for 11 and 1.
+char* PutLabel(char* out, int exposure, int strip) {
+  return PutInt(PutInt(out, exposure), strip);
+}
+
+}  // namespace
+
+char* WriteCoordinate(char* out, double value, int g, int m, float s, std::string_view typed,
+                      std::string_view other_side) {
+  const Split c = SplitCoordinate(value, g, m, s);
+  out = PutInt(out, c.degrees);
+  out = Put(out, "° "_cp1252);
+  out = PutInt(out, c.minutes);
+  out = Put(out, "' ");
+  out = PutWholeSeconds(out, c.seconds);
+  out[0] = '.';
+  out[1] = static_cast<char>('0' + c.thousandths / 100);
+  out[2] = static_cast<char>('0' + c.thousandths / 10 % 10);
+  out[3] = static_cast<char>('0' + c.thousandths % 10);
+  out[4] = '"';
+  return Put(out + 5, c.across ? other_side : typed);
+}
+
+namespace {
+
+// The hemisphere letters of a report: as typed, and of the other side.
+struct Letters {
+  std::string_view typed_lat, other_lat, typed_lon, other_lon;
 };
+
+char* WriteExposureLine(char* out, const ExposureCentres& centres, const Letters& letters, int i,
+                        int j) {
+  out = Put(out, "Ø"_cp1252);
+  out = PutLabel(out, i + 1, j + 1);
+  out = Put(out, " = ");
+  out =
+      WriteCoordinate(out, centres.Latitud[i][j], centres.Latitud_g[i][j], centres.Latitud_m[i][j],
+                      centres.Latitud_s[i][j], letters.typed_lat, letters.other_lat);
+  out = Put(out, "      Long");
+  out = PutLabel(out, i + 1, j + 1);
+  out = Put(out, " = ");
+  out = WriteCoordinate(out, centres.Longitud[i][j], centres.Longitud_g[i][j],
+                        centres.Longitud_m[i][j], centres.Longitud_s[i][j], letters.typed_lon,
+                        letters.other_lon);
+  return Put(out, "\r\n");
+}
+
+ReportedCoordinate Report(double value, int g, int m, float s, std::string_view typed,
+                          std::string_view other_side) {
+  const Split c = SplitCoordinate(value, g, m, s);
+  return {c.degrees, c.minutes, c.seconds, c.thousandths, c.across ? other_side : typed, c.across};
+}
 
 }  // namespace
 
@@ -150,10 +242,10 @@ ReportedCentre ReportCentre(const FlightInputs& in, const ExposureCentres& centr
   centre.exposure = i + 1;
   centre.strip = j + 1;
   centre.latitude = Report(centres.Latitud[i][j], centres.Latitud_g[i][j], centres.Latitud_m[i][j],
-                           centres.Latitud_s[i][j], in.StringEmis, in.Emis ? "N" : "S");
+                           centres.Latitud_s[i][j], Typed(in.StringEmis), in.Emis ? "N" : "S");
   centre.longitude =
       Report(centres.Longitud[i][j], centres.Longitud_g[i][j], centres.Longitud_m[i][j],
-             centres.Longitud_s[i][j], in.StringGree, in.Greew ? "E" : "W");
+             centres.Longitud_s[i][j], Typed(in.StringGree), in.Greew ? "E" : "W");
   return centre;
 }
 
@@ -206,13 +298,18 @@ std::size_t WriteReport(const FlightInputs& in, const FlightParameters& p,
   out << "\r\nCoordenadas Geográficas de los Centros de Toma"_cp1252
       << "\r\n\r\n";
 
+  // The exposure lines go straight into the buffer; only near its end is a
+  // line composed aside, to be cut where the buffer ends.
+  const Letters letters{Typed(in.StringEmis), in.Emis ? "N" : "S", Typed(in.StringGree),
+                        in.Greew ? "E" : "W"};
   for (int j = 0; j < centres.nfajas; ++j) {
     for (int i = 0; i < centres.nFot_faj; ++i) {
-      const ReportedCentre c = ReportCentre(in, centres, i, j);
-      ExposureLine line;
-      line << "Ø"_cp1252 << c.exposure << c.strip << " = " << c.latitude << "      Long"
-           << c.exposure << c.strip << " = " << c.longitude << "\r\n";
-      out << line.view();
+      if (char* at = out.Room(kMaxExposureLine)) {
+        out.Advance(WriteExposureLine(at, centres, letters, i, j));
+      } else {
+        char line[kMaxExposureLine];
+        out.Write(line, WriteExposureLine(line, centres, letters, i, j));
+      }
     }
   }
   buffer[out.size()] = '\0';

@@ -39,6 +39,19 @@ struct ReportedCentre {
 ReportedCentre ReportCentre(const FlightInputs& in, const ExposureCentres& centres, int exposure,
                             int strip);
 
+// The longest text WriteCoordinate writes, less the letter: degrees and
+// minutes of up to 11 characters, whole seconds of up to 11, and 9 more.
+inline constexpr std::size_t kMaxCoordinateNumbers = 11 + 2 + 11 + 2 + 11 + 5;
+
+// One coordinate of an exposure line as the report writes it, at `out`, from
+// the degrees, minutes and seconds of `value` (as ComputeExposureCentres
+// leaves them): the ReportedCoordinate's degrees, "° ", minutes, "' ", whole
+// seconds, ".", thousandths in three digits, a double quote and the letter
+// (`typed`, or `other_side` across the equator or the meridian). Writes at
+// most kMaxCoordinateNumbers characters and the letter; returns the end.
+char* WriteCoordinate(char* out, double value, int g, int m, float s, std::string_view typed,
+                      std::string_view other_side);
+
 // Writes the report into buffer (capacity bytes). The first 30000 bytes are
 // cleared first; the text never runs past capacity and is always terminated.
 // Returns the length of the text.

@@ -106,8 +106,8 @@ class Drawing {
     const double az = p.az * kRadian;
     along_ = {-std::sin(az), -std::cos(az)};
     across_ = {-std::cos(az), std::sin(az)};
-    ground_length_ = std::fabs(static_cast<double>(in.Mf) * in.Ldimsr);
-    ground_width_ = std::fabs(static_cast<double>(in.Mf) * in.Adimsr);
+    ground_length_ = std::fabs(static_cast<double>(in.Mf) * p.Ldimsr_m);
+    ground_width_ = std::fabs(static_cast<double>(in.Mf) * p.Adimsr_m);
 
     double min_e = 0, max_e = 0, min_n = 0, max_n = 0;
     bool first = true;
@@ -269,6 +269,7 @@ class Drawing {
 
   void RenderLegend(std::string& out, double x, const std::vector<std::string>& summary) const {
     const FlightInputs& in = flight_.inputs();
+    const FlightParameters& p = flight_.parameters();
     double y = kMargin + 16;
     out += "  <g id=\"legend\" font-size=\"12\">\n";
     out += "    <text x=\"" + Num(x) + "\" y=\"" + Num(y) +
@@ -290,8 +291,8 @@ class Drawing {
     // Symbols.
     const std::string footprint =
         "Photograph on the ground, " +
-        ReportNumber(static_cast<float>(static_cast<double>(in.Mf) * in.Ldimsr)) + " x " +
-        ReportNumber(static_cast<float>(static_cast<double>(in.Mf) * in.Adimsr)) + " m";
+        ReportNumber(static_cast<float>(static_cast<double>(in.Mf) * p.Ldimsr_m)) + " x " +
+        ReportNumber(static_cast<float>(static_cast<double>(in.Mf) * p.Adimsr_m)) + " m";
     out += "    <rect x=\"" + Num(x) + "\" y=\"" + Num(y - 11) +
            "\" width=\"24\" height=\"14\" fill=\"" + Colour(1) +
            "\" fill-opacity=\"0.13\" stroke=\"" + Colour(1) + "\" stroke-opacity=\"0.55\"/>\n";

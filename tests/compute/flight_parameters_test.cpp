@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
-#include "text/cp1252.h"
 #include "form_fixtures.h"
+#include "text/cp1252.h"
 
 namespace fotovuelo {
 namespace {
@@ -52,9 +52,34 @@ TEST(FlightParameters, WorkedFlightAnalogueWgs84) {
   EXPECT_EQ(p.a, 6378137.0f);
   EXPECT_EQ(p.e2, 0.00669437999016);
   EXPECT_FALSE(p.LowSpeed(r.in));
-  // Frame sides and area are held in metres from here on.
-  EXPECT_EQ(r.in.Ldimsr, static_cast<float>(230 * static_cast<long double>(0.001)));
-  EXPECT_EQ(r.in.L, 10000.0f);
+  // The frame sides in metres, each stored in a float; the inputs stay as typed.
+  EXPECT_EQ(p.Ldimsr_m, static_cast<float>(230 * static_cast<long double>(0.001)));
+  EXPECT_EQ(p.Adimsr_m, static_cast<float>(230 * static_cast<long double>(0.001)));
+  EXPECT_EQ(r.in.Ldimsr, 230.0f);
+  EXPECT_EQ(r.in.L, 10.0f);
+}
+
+TEST(FlightParameters, InputsAreReadOnlyAndARefusalLeavesTheOutputAlone) {
+  // The inputs are const: the lengths keep the units they were typed in.
+  const FlightInputs in = ReadForm(FormTexts::WorkedFlight());
+  FlightParameters p;
+  ASSERT_FALSE(ComputeFlightParameters(in, p));
+  EXPECT_EQ(in.Ldimsr, 230.0f);
+  EXPECT_EQ(in.Adimsr, 230.0f);
+  EXPECT_EQ(in.L, 10.0f);
+  EXPECT_EQ(in.A, 5.0f);
+  // The same inputs give the same parameters a second time.
+  FlightParameters again;
+  ASSERT_FALSE(ComputeFlightParameters(in, again));
+  EXPECT_EQ(again.bm, p.bm);
+  EXPECT_EQ(again.Lvf, p.Lvf);
+  EXPECT_EQ(again.nFot_faj, p.nFot_faj);
+
+  FlightInputs zero_focal = in;
+  zero_focal.f = 0;
+  ASSERT_TRUE(ComputeFlightParameters(zero_focal, again));
+  EXPECT_EQ(again.bm, p.bm);
+  EXPECT_EQ(again.N, p.N);
 }
 
 TEST(FlightParameters, DigitalCameraHasNoTurnsAndNoFilm) {

@@ -1,13 +1,16 @@
 // Any text in any field: the computation either refuses with a field and a
-// reason or writes a finite, terminated report that fits the buffer. Under
-// the sanitizer build this also shows that no conversion overflows.
+// reason or writes a finite, terminated report that fits the buffer, byte for
+// byte the report of the plain reference writer. Under the sanitizer build
+// this also shows that no conversion overflows.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "compute/calculo.h"
+#include "reference_report.h"
 
 namespace fotovuelo {
 namespace {
@@ -34,6 +37,7 @@ std::string RandomText(std::mt19937& random, const FormFieldInfo& info, bool any
 TEST(RandomForms, EveryRunRefusesOrWritesAFiniteReport) {
   std::mt19937 random(424242);
   static char buffer[kReportBufferSize];
+  const auto flight = std::make_unique<FlightResult>();
   int computed = 0;
   int refused = 0;
   for (int run = 0; run < 20000; ++run) {
@@ -61,6 +65,9 @@ TEST(RandomForms, EveryRunRefusesOrWritesAFiniteReport) {
     const std::string report(buffer, length);
     ASSERT_EQ(report.find("INF"), std::string::npos) << report;
     ASSERT_EQ(report.find("NAN"), std::string::npos) << report;
+    ASSERT_FALSE(ComputeFlight(form, *flight));
+    ASSERT_EQ(report, testing::ReferenceReport(flight->inputs, flight->parameters, flight->centres))
+        << "run " << run;
   }
   EXPECT_GT(computed, 5000);
   EXPECT_GT(refused, 1000);
