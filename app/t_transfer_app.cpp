@@ -1,10 +1,10 @@
 #include "app/t_transfer_app.h"
 
 #include "app/t_transfer_window.h"
-#include "text/cp1252.h"
 #include "framework/t_frame_window.h"
 #include "resources/ids.h"
 #include "resources/module.h"
+#include "text/cp1252.h"
 
 using fotovuelo::cp1252::operator""_cp1252;
 namespace res = fotovuelo::res;

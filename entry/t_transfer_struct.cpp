@@ -1,7 +1,7 @@
 #include "entry/t_transfer_struct.h"
 
-#include "text/cp1252.h"
 #include "framework/t_defs.h"
+#include "text/cp1252.h"
 
 using fotovuelo::cp1252::operator""_cp1252;
 

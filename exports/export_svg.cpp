@@ -216,7 +216,8 @@ class Drawing {
       if (flight_.exposures_per_strip < 2)
         continue;
       std::string points;
-      const std::size_t first = static_cast<std::size_t>(strip - 1) * static_cast<std::size_t>(flight_.exposures_per_strip);
+      const std::size_t first = static_cast<std::size_t>(strip - 1) *
+                                static_cast<std::size_t>(flight_.exposures_per_strip);
       for (int i = 0; i < flight_.exposures_per_strip; ++i) {
         if (!points.empty())
           points += ' ';

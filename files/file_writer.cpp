@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "text/quote.h"
 #include "files/temporary_file.h"
+#include "text/quote.h"
 
 namespace fotovuelo::files {
 

@@ -43,7 +43,8 @@ std::vector<GeoPosition> ExactCentres(const BlockLayout& block) {
   const GeographicLib::Geodesic geodesic = GeodesicOn(block.ellipsoid);
   const double along = LineAzimuthFromNorth(block.azimuth_from_south);
   const double across = AcrossAzimuthFromNorth(block.azimuth_from_south);
-  centres.reserve(static_cast<std::size_t>(block.strips) * static_cast<std::size_t>(block.exposures_per_strip));
+  centres.reserve(static_cast<std::size_t>(block.strips) *
+                  static_cast<std::size_t>(block.exposures_per_strip));
   // Each move starts from the exact point before it, never from a sum of
   // moves, exactly as the report's steps chain.
   GeoPosition strip_start = block.start;

@@ -1,6 +1,6 @@
 // The About box's text: the program's own authorship notice.
-#include "text/cp1252.h"
 #include "resources/module.h"
+#include "text/cp1252.h"
 
 namespace fotovuelo::res {
 

@@ -1,7 +1,7 @@
 // Menu 110 of the main frame.
-#include "text/cp1252.h"
 #include "resources/ids.h"
 #include "resources/module.h"
+#include "text/cp1252.h"
 
 namespace fotovuelo::res {
 

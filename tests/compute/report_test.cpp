@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "compute/calculo.h"
-#include "text/cp1252.h"
 #include "form_fixtures.h"
+#include "text/cp1252.h"
 
 namespace fotovuelo {
 namespace {

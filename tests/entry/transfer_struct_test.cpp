@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "text/cp1252.h"
 #include "entry/t_transfer_struct.h"
 #include "framework/t_defs.h"
+#include "text/cp1252.h"
 
 namespace {
 
