@@ -15,8 +15,6 @@
 //   END_RESPONSE_TABLE;
 #pragma once
 
-#include <cstddef>
-
 #include "framework/t_defs.h"
 
 namespace framework {
@@ -31,7 +29,6 @@ enum class TEventKind : unsigned char {
   Command,        // a menu item or a push button, by command number
   CommandEnable,  // asks whether a command is available now
   Message,        // a message by number, sent or posted
-  Notify,         // a control's notification to its parent, by control id and code
 };
 
 struct TEventArgs {
@@ -44,21 +41,9 @@ class TEventHandler;
 
 struct TResponseEntry {
   TEventKind kind;
-  unsigned id;    // command number, message number or control id
-  unsigned code;  // notification code; 0 for the other kinds
-  // Calls the handler on the receiver; null marks the end of a table.
+  unsigned id;  // command number or message number
+  // Calls the handler on the receiver.
   TResult (*dispatch)(TEventHandler& receiver, const TEventArgs& args);
-};
-
-class TResponseTable {
- public:
-  // entries ends with an entry whose dispatch is null.
-  explicit constexpr TResponseTable(const TResponseEntry* entries) : entries_(entries) {}
-  const TResponseEntry* Lookup(TEventKind kind, unsigned id, unsigned code) const;
-  std::size_t Size() const;
-
- private:
-  const TResponseEntry* entries_;
 };
 
 class TEventHandler {
@@ -67,124 +52,99 @@ class TEventHandler {
 
   // The entry that handles the event: this class's table first, then its
   // bases'. Null when no class in the chain handles it.
-  virtual const TResponseEntry* Find(TEventKind kind, unsigned id, unsigned code = 0) const;
+  virtual const TResponseEntry* Find(TEventKind, unsigned) const { return nullptr; }
 
   // Finds the handler and calls it. False when there is none; *result then
   // stays untouched.
-  bool Dispatch(TEventKind kind, unsigned id, const TEventArgs& args, TResult* result = nullptr,
-                unsigned code = 0);
+  bool Dispatch(TEventKind kind, unsigned id, const TEventArgs& args, TResult* result = nullptr) {
+    const TResponseEntry* entry = Find(kind, id);
+    if (entry == nullptr)
+      return false;
+    const TResult r = entry->dispatch(*this, args);
+    if (result != nullptr)
+      *result = r;
+    return true;
+  }
 };
-
-namespace detail {
-template <class T>
-T& Receiver(TEventHandler& handler) {
-  // dynamic_cast, because a class may reach TEventHandler through a virtual
-  // base, where a static downcast is not allowed.
-  return dynamic_cast<T&>(handler);
-}
-}  // namespace detail
 
 }  // namespace framework
 
 // Goes in the public part of a class that has its own table.
-#define DECLARE_RESPONSE_TABLE(cls)                                                  \
-  const ::framework::TResponseEntry* Find(::framework::TEventKind kind, unsigned id, \
-                                          unsigned code = 0) const override;         \
-  static const ::framework::TResponseTable& ResponseTable()
+#define DECLARE_RESPONSE_TABLE(cls) \
+  const ::framework::TResponseEntry* Find(::framework::TEventKind kind, unsigned id) const override
 
-#define DEFINE_RESPONSE_TABLE1(cls, base)                                                 \
-  const ::framework::TResponseEntry* cls::Find(::framework::TEventKind kind, unsigned id, \
-                                               unsigned code) const {                     \
-    if (const auto* entry = ResponseTable().Lookup(kind, id, code))                       \
-      return entry;                                                                       \
-    return base::Find(kind, id, code);                                                    \
-  }                                                                                       \
-  const ::framework::TResponseTable& cls::ResponseTable() {                               \
-    using TMyClass = cls;                                                                 \
+// The table is a static array inside the class's Find. Its handlers are
+// called on the object Find was asked of, whose class is cls or one derived
+// from it, so the static downcast in each entry is exact.
+#define DEFINE_RESPONSE_TABLE1(cls, base)                                                         \
+  const ::framework::TResponseEntry* cls::Find(::framework::TEventKind kind, unsigned id) const { \
+    using TMyClass = cls;                                                                         \
+    using TMyBase = base;                                                                         \
     static const ::framework::TResponseEntry kEntries[] = {
-#define END_RESPONSE_TABLE                                   \
-  ::framework::TResponseEntry {                              \
-    ::framework::TEventKind::Command, 0, 0, nullptr          \
-  }                                                          \
-  }                                                          \
-  ;                                                          \
-  static const ::framework::TResponseTable kTable(kEntries); \
-  return kTable;                                             \
-  }                                                          \
+#define END_RESPONSE_TABLE                                    \
+  }                                                           \
+  ;                                                           \
+  for (const ::framework::TResponseEntry& entry : kEntries) { \
+    if (entry.kind == kind && entry.id == id)                 \
+      return &entry;                                          \
+  }                                                           \
+  return TMyBase::Find(kind, id);                             \
+  }                                                           \
   static_assert(true)
 
-// Each handler's signature is fixed by the entry: the member function pointer
-// is converted to exactly that type, so a wrong signature does not compile.
-#define EV_COMMAND(id, method)                                              \
-  ::framework::TResponseEntry {                                             \
-    ::framework::TEventKind::Command, static_cast<unsigned>(id), 0,         \
-        [](::framework::TEventHandler& r, const ::framework::TEventArgs&) { \
-          constexpr void (TMyClass::*pm)() = &TMyClass::method;             \
-          (::framework::detail::Receiver<TMyClass>(r).*pm)();               \
-          return ::framework::TResult{0};                                   \
-        }                                                                   \
+namespace framework::detail {
+
+// A handler of class C with signature F.
+template <class C, class F>
+using Handler = F C::*;
+
+// Calls a handler with what its signature takes from the event.
+template <class C>
+TResult Call(C& c, Handler<C, void()> pm, const TEventArgs&) {
+  (c.*pm)();
+  return 0;
+}
+template <class C>
+TResult Call(C& c, Handler<C, void(TCommandEnabler&)> pm, const TEventArgs& a) {
+  (c.*pm)(*a.enabler);
+  return 0;
+}
+template <class C>
+TResult Call(C& c, Handler<C, TResult(TParam1, TParam2)> pm, const TEventArgs& a) {
+  return (c.*pm)(a.param1, a.param2);
+}
+template <class C>
+TResult Call(C& c, Handler<C, bool(HDC)> pm, const TEventArgs& a) {
+  return (c.*pm)(reinterpret_cast<HDC>(a.param1));
+}
+
+}  // namespace framework::detail
+
+// An entry whose handler has exactly the given signature: the member
+// function pointer is converted to that type, so a wrong one does not compile.
+#define FRAMEWORK_EV(eventKind, number, signature, method)                                    \
+  ::framework::TResponseEntry {                                                               \
+    ::framework::TEventKind::eventKind, static_cast<unsigned>(number),                        \
+        [](::framework::TEventHandler& r, const ::framework::TEventArgs& a) {                 \
+          constexpr ::framework::detail::Handler<TMyClass, signature> pm = &TMyClass::method; \
+          return ::framework::detail::Call(static_cast<TMyClass&>(r), pm, a);                 \
+        }                                                                                     \
   }
 
-#define EV_COMMAND_ENABLE(id, method)                                                        \
-  ::framework::TResponseEntry {                                                              \
-    ::framework::TEventKind::CommandEnable, static_cast<unsigned>(id), 0,                    \
-        [](::framework::TEventHandler& r, const ::framework::TEventArgs& a) {                \
-          constexpr void (TMyClass::*pm)(::framework::TCommandEnabler&) = &TMyClass::method; \
-          (::framework::detail::Receiver<TMyClass>(r).*pm)(*a.enabler);                      \
-          return ::framework::TResult{0};                                                    \
-        }                                                                                    \
-  }
-
-#define EV_MESSAGE(msg, method)                                                        \
-  ::framework::TResponseEntry {                                                        \
-    ::framework::TEventKind::Message, static_cast<unsigned>(msg), 0,                   \
-        [](::framework::TEventHandler& r, const ::framework::TEventArgs& a) {          \
-          constexpr ::framework::TResult (TMyClass::*pm)(                              \
-              ::framework::TParam1, ::framework::TParam2) = &TMyClass::method;         \
-          return (::framework::detail::Receiver<TMyClass>(r).*pm)(a.param1, a.param2); \
-        }                                                                              \
-  }
-
-#define EV_CHILD_NOTIFY(id, notifyCode, method)                                                    \
-  ::framework::TResponseEntry {                                                                    \
-    ::framework::TEventKind::Notify, static_cast<unsigned>(id), static_cast<unsigned>(notifyCode), \
-        [](::framework::TEventHandler& r, const ::framework::TEventArgs&) {                        \
-          constexpr void (TMyClass::*pm)() = &TMyClass::method;                                    \
-          (::framework::detail::Receiver<TMyClass>(r).*pm)();                                      \
-          return ::framework::TResult{0};                                                          \
-        }                                                                                          \
-  }
-
-// The erase-background message: bool EvEraseBkgnd(HDC). True means the
-// handler has painted the background and nothing else should.
-#define EV_WM_ERASEBKGND                                                                   \
-  ::framework::TResponseEntry {                                                            \
-    ::framework::TEventKind::Message, ::framework::WM_ERASEBKGND, 0,                       \
-        [](::framework::TEventHandler& r, const ::framework::TEventArgs& a) {              \
-          constexpr bool (TMyClass::*pm)(::framework::HDC) = &TMyClass::EvEraseBkgnd;      \
-          return ::framework::TResult{(::framework::detail::Receiver<TMyClass>(r).*        \
-                                       pm)(reinterpret_cast<::framework::HDC>(a.param1))}; \
-        }                                                                                  \
-  }
-
+// void method(): a menu item's or a push button's command.
+#define EV_COMMAND(id, method) FRAMEWORK_EV(Command, id, void(), method)
+// void method(TCommandEnabler&): whether the command is available now.
+#define EV_COMMAND_ENABLE(id, method) \
+  FRAMEWORK_EV(CommandEnable, id, void(::framework::TCommandEnabler&), method)
+// TResult method(TParam1, TParam2): a message sent or posted.
+#define EV_MESSAGE(msg, method)                                                                \
+  FRAMEWORK_EV(Message, msg, ::framework::TResult(::framework::TParam1, ::framework::TParam2), \
+               method)
+// bool EvEraseBkgnd(HDC): true means the handler has painted the background
+// and nothing else should.
+#define EV_WM_ERASEBKGND \
+  FRAMEWORK_EV(Message, ::framework::WM_ERASEBKGND, bool(::framework::HDC), EvEraseBkgnd)
 // void EvDestroy(): the window is going; its controls still exist.
-#define EV_WM_DESTROY                                                       \
-  ::framework::TResponseEntry {                                             \
-    ::framework::TEventKind::Message, ::framework::WM_DESTROY, 0,           \
-        [](::framework::TEventHandler& r, const ::framework::TEventArgs&) { \
-          constexpr void (TMyClass::*pm)() = &TMyClass::EvDestroy;          \
-          (::framework::detail::Receiver<TMyClass>(r).*pm)();               \
-          return ::framework::TResult{0};                                   \
-        }                                                                   \
-  }
-
+#define EV_WM_DESTROY FRAMEWORK_EV(Message, ::framework::WM_DESTROY, void(), EvDestroy)
 // void EvClose(): a close request (the window's close box, or WM_CLOSE sent).
-#define EV_WM_CLOSE                                                         \
-  ::framework::TResponseEntry {                                             \
-    ::framework::TEventKind::Message, ::framework::WM_CLOSE, 0,             \
-        [](::framework::TEventHandler& r, const ::framework::TEventArgs&) { \
-          constexpr void (TMyClass::*pm)() = &TMyClass::EvClose;            \
-          (::framework::detail::Receiver<TMyClass>(r).*pm)();               \
-          return ::framework::TResult{0};                                   \
-        }                                                                   \
-  }
+#define EV_WM_CLOSE FRAMEWORK_EV(Message, ::framework::WM_CLOSE, void(), EvClose)

@@ -1,9 +1,9 @@
 // The application object: builds the main window, runs the message loop and
-// ends it when the main window is destroyed. There is one at a time.
+// ends it when the main window is destroyed. There is one at a time, made
+// after the toolkit's application object (RunProgram makes that).
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "framework/response_table.h"
 
@@ -36,7 +36,6 @@ class TApplication : public TEventHandler {
   // three-dimensional where the desktop is; accepted for the programs that ask.
   void EnableCtl3d(bool enable = true);
 
-  const std::string& GetName() const;
   const TModule* GetModule() const;
   static TApplication* Current();
 

@@ -13,11 +13,6 @@ QAbstractButton* ButtonOf(const TWindow& w) {
 }
 }  // namespace
 
-TCheckBox::TCheckBox(TWindow* parent, int resourceId, const TModule* module)
-    : TControl(parent, resourceId, module) {
-  EnableTransfer();
-}
-
 std::uint32_t TCheckBox::GetCheck() const {
   const QAbstractButton* button = ButtonOf(*this);
   return button != nullptr && button->isChecked() ? BF_CHECKED : BF_UNCHECKED;
@@ -28,25 +23,16 @@ void TCheckBox::SetCheck(std::uint32_t state) {
     button->setChecked(state != BF_UNCHECKED);
 }
 
-std::size_t TCheckBox::Transfer(void* buffer, std::size_t size, TTransferDirection direction) {
-  if (buffer == nullptr || size < sizeof(std::uint32_t))
-    return 0;
-  // A control without a window has nothing to give or show: its field stays.
-  if (!IsWindow())
-    return sizeof(std::uint32_t);
+void TCheckBox::TransferField(void* field, TTransferDirection direction) {
   // The field may sit at any byte of a packed buffer: copy, never cast.
   std::uint32_t state = 0;
   if (direction == tdGetData) {
     state = GetCheck();
-    std::memcpy(buffer, &state, sizeof state);
+    std::memcpy(field, &state, sizeof state);
   } else {
-    std::memcpy(&state, buffer, sizeof state);
+    std::memcpy(&state, field, sizeof state);
     SetCheck(state);
   }
-  return sizeof state;
 }
-
-TRadioButton::TRadioButton(TWindow* parent, int resourceId, const TModule* module)
-    : TCheckBox(parent, resourceId, module) {}
 
 }  // namespace framework

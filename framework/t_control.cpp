@@ -6,28 +6,21 @@
 
 namespace framework {
 
-TControl::TControl(TWindow* parent, int resourceId, const TModule* module)
-    : TWindow(parent, nullptr, module) {
+TControl::TControl(TWindow* parent, int resourceId) : TWindow(parent) {
   GetImpl().id = resourceId;
 }
 
+// The dialog has already checked that its template has a control of a
+// matching kind for every control object.
 bool TControl::CreateWindowObject() {
-  TWindow* parent = GetParent();
-  if (parent == nullptr) {
-    std::fprintf(stderr, "fotovuelo: control %d has no dialog\n", GetId());
-    return false;
+  QWidget* widget = nullptr;
+  if (TWindow* parent = GetParent()) {
+    const auto& controls = parent->GetImpl().controls;
+    if (const auto found = controls.find(GetId()); found != controls.end())
+      widget = found->second;
   }
-  const auto& controls = parent->GetImpl().controls;
-  const auto found = controls.find(GetId());
-  if (found == controls.end() || found->second == nullptr) {
+  if (widget == nullptr) {
     std::fprintf(stderr, "fotovuelo: the dialog has no control %d\n", GetId());
-    return false;
-  }
-  QWidget* widget = found->second;
-  const auto kind =
-      static_cast<TControlKind>(widget->property(detail::kControlKindProperty).toInt());
-  if (!MatchesKind(kind)) {
-    std::fprintf(stderr, "fotovuelo: control %d is not of the kind its object expects\n", GetId());
     return false;
   }
   detail::SetOwner(widget, this);

@@ -11,7 +11,7 @@ namespace framework {
 
 class TControl : public TWindow {
  public:
-  TControl(TWindow* parent, int resourceId, const TModule* module = nullptr);
+  TControl(TWindow* parent, int resourceId);
 
   // Whether this class of control can stand for a template control of this kind.
   virtual bool MatchesKind(TControlKind kind) const = 0;

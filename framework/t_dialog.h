@@ -20,8 +20,6 @@ class TDialog : public TWindow {
  public:
   // The template comes from the module (the parent's, or the application's).
   TDialog(TWindow* parent, TResId resId, const TModule* module = nullptr);
-  // The template is given directly and must outlive the dialog.
-  TDialog(TWindow* parent, const TDialogTemplate& dialogTemplate);
   ~TDialog() override;
 
   // Modeless: makes the window and its controls, fills the controls from the
@@ -29,18 +27,12 @@ class TDialog : public TWindow {
   bool Create() override;
   // Modal: as Create, then runs until the window is destroyed. Returns the
   // value it was destroyed with, or -1 when it could not be created.
-  virtual int Execute();
-  bool IsModal() const;
+  int Execute();
 
   // Asks CanClose (every control, so every validator) and destroys the
   // window with retVal if all agree. It does not transfer: a dialog that
   // stores its controls does so in its override.
   void CloseWindow(int retVal = IDOK) override;
-  void Destroy(int retVal = IDCANCEL) override;
-  // The value the window was last destroyed with.
-  int GetResult() const;
-
-  const TDialogTemplate* GetTemplate() const;
 
   DECLARE_RESPONSE_TABLE(TDialog);
 

@@ -3,6 +3,8 @@
 // then to the frame, then to the application.
 #pragma once
 
+#include <memory>
+
 #include "framework/t_window.h"
 
 namespace framework {
@@ -11,12 +13,12 @@ class TFrameWindow : public TWindow {
  public:
   // The frame takes ownership of the client window.
   TFrameWindow(TWindow* parent, const char* title = nullptr, TWindow* clientWnd = nullptr,
-               bool shrinkToClient = false, const TModule* module = nullptr);
+               bool shrinkToClient = false);
   ~TFrameWindow() override;
 
   TWindow* GetClientWindow() const;
-  // The menu and icon are taken from the frame's module; false, with a
-  // message, when it has no such resource.
+  // Before Create: the menu from the frame's module, the icon from the given
+  // one; false, with a message, when it has no such resource.
   bool AssignMenu(TResId menuId);
   bool SetIcon(const TModule* module, TResId iconId);
 

@@ -1,5 +1,6 @@
 #include "framework/t_list_box_data.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace framework {
@@ -10,27 +11,15 @@ void TListBoxData::AddString(std::string_view str, bool isSelected) {
     Select(static_cast<int>(Strings.size()) - 1);
 }
 
-void TListBoxData::AddStringItem(std::string_view str, std::uint32_t itemData, bool isSelected) {
-  // Values belong to lines by position, so lines added before without a
-  // value get 0.
-  ItemDatas.resize(Strings.size(), 0);
-  ItemDatas.push_back(itemData);
-  AddString(str, isSelected);
-}
-
 void TListBoxData::Select(int index) {
-  if (index < 0 || index >= static_cast<int>(Strings.size()))
-    return;
-  for (const int selected : SelIndices) {
-    if (selected == index)
-      return;
+  if (index >= 0 && index < static_cast<int>(Strings.size()) &&
+      std::find(SelIndices.begin(), SelIndices.end(), index) == SelIndices.end()) {
+    SelIndices.push_back(index);
   }
-  SelIndices.push_back(index);
 }
 
 void TListBoxData::Clear() {
   Strings.clear();
-  ItemDatas.clear();
   SelIndices.clear();
 }
 

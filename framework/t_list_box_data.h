@@ -1,8 +1,7 @@
-// The list transfer record: a list box's lines, a 32-bit value per line and
-// the positions of the selected lines.
+// The list transfer record: a list box's lines and the positions of the
+// selected lines.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,20 +12,14 @@ class TListBoxData {
  public:
   // Windows-1252 lines, in order.
   std::vector<std::string> Strings;
-  // One value per line when the list holds values; may be shorter than
-  // Strings when lines were added without one.
-  std::vector<std::uint32_t> ItemDatas;
   // Positions in Strings of the selected lines, in the order they were selected.
   std::vector<int> SelIndices;
 
   void AddString(std::string_view str, bool isSelected = false);
-  void AddStringItem(std::string_view str, std::uint32_t itemData, bool isSelected = false);
   // Marks a line as selected; a position outside Strings or one already
   // selected changes nothing.
   void Select(int index);
-  void ResetSelections() { SelIndices.clear(); }
   void Clear();
-  int GetSelCount() const { return static_cast<int>(SelIndices.size()); }
 
   friend bool operator==(const TListBoxData&, const TListBoxData&) = default;
 };

@@ -43,39 +43,35 @@ inline constexpr std::uint32_t kGroup = 1u << 0;    // starts a group (radio exc
 inline constexpr std::uint32_t kTabStop = 1u << 1;  // reached with the Tab key
 inline constexpr std::uint32_t kBorder = 1u << 2;
 inline constexpr std::uint32_t kVScroll = 1u << 3;
-inline constexpr std::uint32_t kHScroll = 1u << 4;
-inline constexpr std::uint32_t kDisabled = 1u << 5;
 // Edit controls.
 inline constexpr std::uint32_t kMultiline = 1u << 8;
 // Without it a single-line edit refuses text wider than the field; a
 // multi-line edit wraps its lines at the field's width.
 inline constexpr std::uint32_t kAutoHScroll = 1u << 9;
-inline constexpr std::uint32_t kReadOnly = 1u << 10;
-// A multi-line edit takes the Enter key as a line break; without it Enter
-// presses the dialog's default button.
-inline constexpr std::uint32_t kWantReturn = 1u << 11;
 // Buttons.
 inline constexpr std::uint32_t kDefault = 1u << 12;  // the dialog's default push button
-inline constexpr std::uint32_t kAuto = 1u << 13;     // check box or radio button that checks itself
+// A check box or radio button that checks itself when chosen: the only kind
+// the framework makes.
+inline constexpr std::uint32_t kAuto = 1u << 13;
 // Static controls: text alignment, or a frame instead of text.
 inline constexpr std::uint32_t kRight = 1u << 16;
 inline constexpr std::uint32_t kCenter = 1u << 17;
 inline constexpr std::uint32_t kBlackFrame = 1u << 18;
 inline constexpr std::uint32_t kEtchedFrame = 1u << 19;
-// List boxes.
+// List boxes. kNotify asks the list to tell its parent of the user's
+// choices; no parent listens, so the framework tells none.
 inline constexpr std::uint32_t kSort = 1u << 20;
 inline constexpr std::uint32_t kNotify = 1u << 21;
 }  // namespace style
 
-// Styles of a dialog window.
+// Styles of a dialog window; those the framework reads are marked.
 namespace dialog_style {
 inline constexpr std::uint32_t kPopup = 1u << 0;
-inline constexpr std::uint32_t kVisible = 1u << 1;
+inline constexpr std::uint32_t kVisible = 1u << 1;  // read: Create shows the dialog
 inline constexpr std::uint32_t kClipSiblings = 1u << 2;
-inline constexpr std::uint32_t kCaption = 1u << 3;
-inline constexpr std::uint32_t kSysMenu = 1u << 4;  // the caption bar has a close box
-inline constexpr std::uint32_t kSizingBorder = 1u << 5;
-inline constexpr std::uint32_t kMinimizeBox = 1u << 6;
+inline constexpr std::uint32_t kCaption = 1u << 3;       // read
+inline constexpr std::uint32_t kSizingBorder = 1u << 5;  // read: resizable
+inline constexpr std::uint32_t kMinimizeBox = 1u << 6;   // read
 inline constexpr std::uint32_t kModalFrame = 1u << 7;
 inline constexpr std::uint32_t k3DLook = 1u << 8;
 inline constexpr std::uint32_t kSetFont = 1u << 9;

@@ -17,32 +17,27 @@ class TWindow;
 class TValidator {
  public:
   virtual ~TValidator() = default;
-  virtual bool IsValidInput(std::string_view text) const;
-  virtual bool IsValid(std::string_view text) const;
+  virtual bool IsValidInput(std::string_view text) const = 0;
+  virtual bool IsValid(std::string_view text) const = 0;
   // Tells the user why text is not valid, in a message box owned by owner.
-  virtual void Error(TWindow* owner, std::string_view text) const;
-  // IsValid, and Error when it is not.
-  bool Valid(std::string_view text, TWindow* owner) const;
+  virtual void Error(TWindow& owner, std::string_view text) const = 0;
 };
 
-// A set of characters in the filter syntax ("0-9.", "S N"); see CharSet.
-using TCharSet = fotovuelo::CharSet;
-
-// Admits only texts made of the characters of a set.
+// Admits only texts made of the characters of a set in the filter syntax
+// ("0-9.", "S N"); see fotovuelo::CharSet.
 class TFilterValidator : public TValidator {
  public:
-  explicit TFilterValidator(std::string_view charSet);
-  bool IsValidInput(std::string_view text) const override;
-  bool IsValid(std::string_view text) const override;
-  void Error(TWindow* owner, std::string_view text) const override;
+  explicit TFilterValidator(std::string_view charSet) : description_(charSet), set_(charSet) {}
+  bool IsValidInput(std::string_view text) const override { return !FirstInvalid(text); }
+  bool IsValid(std::string_view text) const override { return !FirstInvalid(text); }
+  void Error(TWindow& owner, std::string_view text) const override;
 
   // Position of the first character outside the set, if any.
   std::optional<std::size_t> FirstInvalid(std::string_view text) const;
-  const std::string& GetDescription() const { return description_; }
 
  private:
   std::string description_;
-  TCharSet set_;
+  fotovuelo::CharSet set_;
 };
 
 }  // namespace framework

@@ -1,16 +1,15 @@
 #include "framework/t_window.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
 
 #include "framework/detail/text.h"
 #include "framework/detail/window_impl.h"
-#include "framework/message_box.h"
 #include "framework/t_application.h"
 #include "framework/t_command_enabler.h"
 #include "framework/t_dc.h"
@@ -20,32 +19,14 @@ namespace framework {
 
 namespace detail {
 
-QEvent::Type PostedMessageEvent::EventType() {
-  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-  return type;
-}
-
-bool MessageTarget::event(QEvent* event) {
-  if (event->type() == PostedMessageEvent::EventType()) {
-    const auto* posted = static_cast<PostedMessageEvent*>(event);
-    owner_->SendMessage(posted->msg_, posted->p1_, posted->p2_);
-    return true;
-  }
-  return QObject::event(event);
-}
-
-namespace {
-constexpr char kOwnerProperty[] = "framework_owner";
-}
-
 TWindow* OwnerOf(const QObject* widget) {
-  if (widget == nullptr)
-    return nullptr;
-  return static_cast<TWindow*>(widget->property(kOwnerProperty).value<void*>());
+  const auto* link = dynamic_cast<const WindowLink*>(widget);
+  return link != nullptr ? link->owner : nullptr;
 }
 
 void SetOwner(QObject* widget, TWindow* owner) {
-  widget->setProperty(kOwnerProperty, QVariant::fromValue(static_cast<void*>(owner)));
+  if (auto* link = dynamic_cast<WindowLink*>(widget))
+    link->owner = owner;
 }
 
 void PaintWindow(TWindow& window, QWidget& widget, const QRect& area) {
@@ -65,8 +46,9 @@ void PaintWindow(TWindow& window, QWidget& widget, const QRect& area) {
 
 namespace {
 
-// The plain window: all its drawing goes through the erase message and Paint.
-class ClientWidget : public QWidget {
+// The plain window, a frame's client: all its drawing goes through the erase
+// message and Paint.
+class ClientWidget : public QWidget, public detail::WindowLink {
  public:
   explicit ClientWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -74,16 +56,8 @@ class ClientWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    if (TWindow* owner = detail::OwnerOf(this)) {
+    if (owner != nullptr)
       detail::PaintWindow(*owner, *this, event->rect());
-    } else {
-      QPainter(this).fillRect(rect(), palette().window());
-    }
-  }
-  void closeEvent(QCloseEvent* event) override {
-    event->ignore();
-    if (TWindow* owner = detail::OwnerOf(this))
-      owner->SendMessage(WM_CLOSE);
   }
 };
 
@@ -97,14 +71,11 @@ END_RESPONSE_TABLE;
 // clang-format on
 
 TWindow::TWindow(TWindow* parent, const char* title, const TModule* module)
-    : impl_(std::make_unique<Impl>(this)) {
+    : impl_(std::make_unique<Impl>()) {
   impl_->module = module;
   if (title != nullptr)
     impl_->title = title;
-  if (parent != nullptr) {
-    impl_->parent = parent;
-    parent->impl_->children.push_back(this);
-  }
+  SetParent(parent);
 }
 
 TWindow::~TWindow() {
@@ -117,10 +88,7 @@ TWindow::~TWindow() {
     child->impl_->parent = nullptr;
     delete child;
   }
-  if (impl_->parent != nullptr) {
-    auto& siblings = impl_->parent->impl_->children;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  }
+  SetParent(nullptr);
 }
 
 TWindow* TWindow::GetParent() const {
@@ -130,10 +98,8 @@ TWindow* TWindow::GetParent() const {
 void TWindow::SetParent(TWindow* newParent) {
   if (newParent == impl_->parent)
     return;
-  if (impl_->parent != nullptr) {
-    auto& siblings = impl_->parent->impl_->children;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  }
+  if (impl_->parent != nullptr)
+    std::erase(impl_->parent->impl_->children, this);
   impl_->parent = newParent;
   if (newParent != nullptr)
     newParent->impl_->children.push_back(this);
@@ -157,10 +123,6 @@ const TModule* TWindow::GetModule() const {
   return nullptr;
 }
 
-TApplication* TWindow::GetApplication() const {
-  return TApplication::Current();
-}
-
 bool TWindow::Create() {
   if (IsWindow())
     return true;
@@ -174,7 +136,7 @@ bool TWindow::CreateWindowObject() {
   QWidget* parentWidget = impl_->parent != nullptr ? impl_->parent->impl_->widget.data() : nullptr;
   auto* widget = new ClientWidget(parentWidget);
   widget->setWindowTitle(detail::ToQt(impl_->title));
-  detail::SetOwner(widget, this);
+  widget->owner = this;
   impl_->widget = widget;
   return true;
 }
@@ -192,32 +154,15 @@ bool TWindow::IsWindow() const {
   return !impl_->widget.isNull();
 }
 
-void TWindow::ShowWindow(int showCommand) {
+void TWindow::ShowWindow(int) {
   QWidget* w = impl_->widget;
   if (w == nullptr)
     return;
-  switch (showCommand) {
-    case SW_HIDE:
-      w->hide();
-      break;
-    case SW_MAXIMIZE:
-      w->showMaximized();
-      break;
-    case SW_MINIMIZE:
-      w->showMinimized();
-      break;
-    default:
-      w->show();
-      if (w->isWindow()) {
-        w->raise();
-        w->activateWindow();
-      }
-      break;
+  w->show();
+  if (w->isWindow()) {
+    w->raise();
+    w->activateWindow();
   }
-}
-
-bool TWindow::IsWindowVisible() const {
-  return IsWindow() && impl_->widget->isVisible();
 }
 
 void TWindow::SetFocus() {
@@ -255,10 +200,9 @@ void TWindow::DestroyTree(int retVal, bool releaseOnScreen) {
   ReleaseWindowObject(retVal);
   QPointer<QWidget> widget = impl_->widget;
   impl_->widget = nullptr;
-  QCoreApplication::removePostedEvents(&impl_->target, detail::PostedMessageEvent::EventType());
+  QCoreApplication::removePostedEvents(&impl_->target, QEvent::MetaCall);
   if (widget != nullptr) {
     detail::SetOwner(widget, nullptr);
-    QObject::disconnect(widget, nullptr, &impl_->target, nullptr);
     if (releaseOnScreen || widget->isWindow()) {
       widget->hide();
       // Later, not now: the widget may be in the middle of delivering the
@@ -276,10 +220,6 @@ void TWindow::DestroyTree(int retVal, bool releaseOnScreen) {
 void TWindow::ReleaseWindowObject(int) {}
 
 TResult TWindow::SendMessage(TMsgId msg, TParam1 p1, TParam2 p2) {
-  if (msg == WM_COMMAND) {
-    RouteCommand(static_cast<unsigned>(p1 & 0xFFFF));
-    return 0;
-  }
   TResult result = 0;
   Dispatch(TEventKind::Message, msg, TEventArgs{p1, p2}, &result);
   return result;
@@ -288,7 +228,8 @@ TResult TWindow::SendMessage(TMsgId msg, TParam1 p1, TParam2 p2) {
 bool TWindow::PostMessage(TMsgId msg, TParam1 p1, TParam2 p2) {
   if (!IsWindow())
     return false;
-  QCoreApplication::postEvent(&impl_->target, new detail::PostedMessageEvent(msg, p1, p2));
+  QMetaObject::invokeMethod(
+      &impl_->target, [this, msg, p1, p2] { SendMessage(msg, p1, p2); }, Qt::QueuedConnection);
   return true;
 }
 
@@ -299,9 +240,8 @@ bool TWindow::RouteCommand(unsigned id) {
 void TWindow::RouteCommandEnable(TCommandEnabler& enabler) {
   TEventArgs args;
   args.enabler = &enabler;
-  if (!Dispatch(TEventKind::CommandEnable, enabler.GetId(), args)) {
+  if (!Dispatch(TEventKind::CommandEnable, enabler.GetId(), args))
     enabler.Enable(Find(TEventKind::Command, enabler.GetId()) != nullptr);
-  }
 }
 
 void TWindow::Paint(TDC&, bool, TRect&) {}
@@ -313,28 +253,9 @@ TRect TWindow::GetClientRect() const {
   return TRect{0, 0, r.width(), r.height()};
 }
 
-void TWindow::Invalidate() {
-  if (IsWindow())
-    impl_->widget->update();
-}
-
-void TWindow::SetCaption(std::string_view title) {
-  impl_->title = std::string(title);
-  if (IsWindow())
-    impl_->widget->setWindowTitle(detail::ToQt(title));
-}
-
-std::string TWindow::GetCaption() const {
-  return impl_->title;
-}
-
 void TWindow::SetTransferBuffer(void* buffer, std::size_t size) {
   impl_->transferBuffer = buffer;
   impl_->transferSize = buffer != nullptr ? size : 0;
-}
-
-void* TWindow::GetTransferBuffer() const {
-  return impl_->transferBuffer;
 }
 
 std::size_t TWindow::Transfer(void* buffer, std::size_t size, TTransferDirection direction) {
@@ -343,9 +264,9 @@ std::size_t TWindow::Transfer(void* buffer, std::size_t size, TTransferDirection
   auto* bytes = static_cast<unsigned char*>(buffer);
   std::size_t offset = 0;
   for (TWindow* child : impl_->children) {
-    if (!child->IsTransferEnabled())
+    const std::size_t need = child->impl_->transferEnabled ? child->TransferSize() : 0;
+    if (need == 0)
       continue;
-    const std::size_t need = child->TransferSize();
     if (need > size - offset) {
       std::fprintf(stderr,
                    "fotovuelo: transfer buffer of %zu bytes ends before the field of control %d "
@@ -353,7 +274,9 @@ std::size_t TWindow::Transfer(void* buffer, std::size_t size, TTransferDirection
                    size, child->GetId(), need, offset);
       return offset;
     }
-    child->Transfer(bytes + offset, need, direction);
+    // A control without a window has nothing to give or show: its field stays.
+    if (child->IsWindow())
+      child->TransferField(bytes + offset, direction);
     offset += need;
   }
   return offset;
@@ -371,24 +294,28 @@ void TWindow::TransferData(TTransferDirection direction) {
   }
 }
 
-std::size_t TWindow::TransferSize() const {
-  return 0;
-}
-
-void TWindow::EnableTransfer() {
-  impl_->transferEnabled = true;
-}
-
 void TWindow::DisableTransfer() {
   impl_->transferEnabled = false;
 }
 
-bool TWindow::IsTransferEnabled() const {
-  return impl_->transferEnabled;
+std::size_t TWindow::TransferSize() const {
+  return 0;
 }
 
-int TWindow::MessageBox(std::string_view text, std::string_view caption, unsigned type) {
-  return framework::MessageBox(this, text, caption, type);
+void TWindow::TransferField(void*, TTransferDirection) {}
+
+void TWindow::MessageBox(std::string_view text, std::string_view caption, unsigned type) {
+  QMessageBox box(impl_->widget.data());
+  box.setWindowTitle(detail::ToQt(caption));
+  box.setText(detail::ToQtLines(text));
+  box.setTextFormat(Qt::PlainText);
+  box.setIcon(type == (MB_OK | MB_ICONEXCLAMATION)   ? QMessageBox::Warning
+              : type == (MB_OK | MB_ICONINFORMATION) ? QMessageBox::Information
+                                                     : QMessageBox::NoIcon);
+  box.setStandardButtons(QMessageBox::Ok);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  box.exec();
 }
 
 void TWindow::EvClose() {

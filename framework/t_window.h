@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +15,6 @@
 
 namespace framework {
 
-class TApplication;
 class TDC;
 class TModule;
 
@@ -39,15 +37,14 @@ class TWindow : public TEventHandler {
   // The control number this object is bound to in its parent's template, or 0.
   int GetId() const;
   const TModule* GetModule() const;
-  TApplication* GetApplication() const;
 
   // Makes the on-screen window and its children's, then calls SetupWindow.
   // False, with a message on the error stream, when it cannot (a missing
   // resource, a control that does not match its template).
   virtual bool Create();
   bool IsWindow() const;
-  virtual void ShowWindow(int showCommand);
-  bool IsWindowVisible() const;
+  // SW_SHOW: shows the window; a top-level one is also raised and activated.
+  void ShowWindow(int showCommand);
   void SetFocus();
 
   // Closes if CanClose agrees: the polite way to close.
@@ -56,7 +53,7 @@ class TWindow : public TEventHandler {
   virtual bool CanClose();
   // Ends the on-screen window now: WM_DESTROY goes to this window and then to
   // its children, messages still queued for it are dropped. The object stays.
-  virtual void Destroy(int retVal = 0);
+  void Destroy(int retVal = 0);
 
   // SendMessage dispatches now and returns the handler's result (0 when none).
   // PostMessage queues the message; the message loop dispatches it later,
@@ -73,41 +70,33 @@ class TWindow : public TEventHandler {
   // Draws the window's contents after the background is erased.
   virtual void Paint(TDC& dc, bool erase, TRect& rect);
   TRect GetClientRect() const;
-  // Repaints the whole window soon.
-  void Invalidate();
-
-  // Windows-1252.
-  void SetCaption(std::string_view title);
-  std::string GetCaption() const;
 
   // Transfer buffers. A transfer walks the children in creation order; each
   // child that takes part reads or writes its own field and moves on by the
   // field's size. The buffer's size bounds the walk: a child whose field
   // would not fit stops it, with a message, and nothing beyond the buffer is
   // touched. A control whose window is gone leaves its field as it is.
-  // Returns the bytes walked.
+  // Transfer returns the bytes walked.
   template <class T>
   void SetTransferBuffer(T& buffer) {
     SetTransferBuffer(static_cast<void*>(&buffer), sizeof(T));
   }
   void SetTransferBuffer(void* buffer, std::size_t size);
-  void* GetTransferBuffer() const;
   template <class T>
   std::size_t Transfer(T& buffer, TTransferDirection direction) {
     return Transfer(static_cast<void*>(&buffer), sizeof(T), direction);
   }
-  virtual std::size_t Transfer(void* buffer, std::size_t size, TTransferDirection direction);
+  std::size_t Transfer(void* buffer, std::size_t size, TTransferDirection direction);
   // Transfers the bound buffer, if any.
-  virtual void TransferData(TTransferDirection direction);
-  // Bytes this object's own field takes in a buffer; 0 for windows that do
-  // not take part.
-  virtual std::size_t TransferSize() const;
-  void EnableTransfer();
+  void TransferData(TTransferDirection direction);
+  // Takes this control out of its parent's transfers.
   void DisableTransfer();
-  bool IsTransferEnabled() const;
 
-  // A message box owned by this window; returns the button pressed (IDOK...).
-  int MessageBox(std::string_view text, std::string_view caption = {}, unsigned type = MB_OK);
+  // A modal message box owned by this window (by none while it has no
+  // window): a caption, a text, an OK button and the icon the MB_ flags
+  // choose. Texts are Windows-1252; CR LF or LF break lines. Returns when the
+  // user presses OK, Enter or Esc, or closes the box.
+  void MessageBox(std::string_view text, std::string_view caption, unsigned type = MB_OK);
 
   DECLARE_RESPONSE_TABLE(TWindow);
 
@@ -123,6 +112,10 @@ class TWindow : public TEventHandler {
   virtual bool CreateWindowObject();
   // The on-screen window is going; dialogs end their modal loop here.
   virtual void ReleaseWindowObject(int retVal);
+  // This object's own field in a transfer buffer: its size in bytes (0 for
+  // windows that take no part) and the transfer of its window to or from it.
+  virtual std::size_t TransferSize() const;
+  virtual void TransferField(void* field, TTransferDirection direction);
 
   void EvClose();
   void EvDestroy();

@@ -1,6 +1,5 @@
 #include "framework/detail/dialog_builder.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -10,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "framework/detail/edit_widgets.h"
@@ -28,24 +26,12 @@ int MulDiv(int a, int b, int c) {
   return static_cast<int>(p >= 0 ? (p + half) / c : (p - half) / c);
 }
 
-void Notify(QDialog* dialog, int id, unsigned code) {
-  if (TWindow* owner = OwnerOf(dialog)) {
-    owner->Dispatch(TEventKind::Notify, static_cast<unsigned>(id), TEventArgs{}, nullptr, code);
-  }
-}
-
 bool Has(std::uint32_t styleBits, std::uint32_t bit) {
   return (styleBits & bit) != 0;
 }
 
-bool TakesFocus(const TControlTemplate& c) {
-  if (Has(c.style, style::kDisabled))
-    return false;
-  return c.kind != TControlKind::Static && c.kind != TControlKind::GroupBox;
-}
-
-// Buttons answer a click anywhere in their rectangle, not only on the
-// indicator and the text.
+// Check boxes and radio buttons answer a click anywhere in their rectangle,
+// not only on the indicator and the text.
 template <class Button>
 class WholeAreaButton : public Button {
  public:
@@ -53,6 +39,178 @@ class WholeAreaButton : public Button {
 
  protected:
   bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+// Makes one dialog's controls in template order: one builder per kind of
+// control, then what every kind shares (place, focus, tab order, mnemonics).
+class Builder {
+ public:
+  explicit Builder(QDialog& dialog) : dialog_(dialog), units_(DialogUnits::Of(dialog.font())) {}
+
+  std::map<int, QPointer<QWidget>> Build(const TDialogTemplate& dialogTemplate) {
+    for (const TControlTemplate& c : dialogTemplate.controls) {
+      if (Has(c.style, style::kGroup))
+        radios_ = nullptr;
+      Place(Make(c, ToQt(c.text)), c);
+    }
+    Finish();
+    return std::move(byId_);
+  }
+
+ private:
+  QWidget* Make(const TControlTemplate& c, const QString& text) {
+    switch (c.kind) {
+      case TControlKind::Edit:
+        return Has(c.style, style::kMultiline) ? MultiLineEdit(c, text) : LineEdit(c, text);
+      case TControlKind::PushButton:
+        return PushButton(c, text);
+      case TControlKind::CheckBox:
+        return new WholeAreaButton<QCheckBox>(text, &dialog_);
+      case TControlKind::RadioButton:
+        return RadioButton(text);
+      case TControlKind::ListBox:
+        return ListBox(c);
+      case TControlKind::GroupBox:
+        return Backdrop(new QGroupBox(text, &dialog_));
+      case TControlKind::Static:
+        return Static(c, text);
+    }
+    return nullptr;
+  }
+
+  QWidget* MultiLineEdit(const TControlTemplate& c, const QString& text) {
+    auto* edit = new TextEdit(&dialog_);
+    edit->setLineWrapMode(Has(c.style, style::kAutoHScroll) ? QPlainTextEdit::NoWrap
+                                                            : QPlainTextEdit::WidgetWidth);
+    edit->setVerticalScrollBarPolicy(Has(c.style, style::kVScroll) ? Qt::ScrollBarAlwaysOn
+                                                                   : Qt::ScrollBarAlwaysOff);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setFrameShape(Has(c.style, style::kBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
+    edit->setPlainText(text);
+    return edit;
+  }
+
+  QWidget* LineEdit(const TControlTemplate& c, const QString& text) {
+    auto* edit = new detail::LineEdit(&dialog_, !Has(c.style, style::kAutoHScroll));
+    edit->setFrame(Has(c.style, style::kBorder));
+    edit->setText(text);
+    return edit;
+  }
+
+  // Sends its number as a command to the dialog's window object.
+  QWidget* PushButton(const TControlTemplate& c, const QString& text) {
+    auto* button = new QPushButton(text, &dialog_);
+    if (Has(c.style, style::kDefault) && (defaultButton_ == nullptr || c.id == IDOK))
+      defaultButton_ = button;
+    QObject::connect(button, &QPushButton::clicked, &dialog_,
+                     [dialog = &dialog_, id = static_cast<unsigned>(c.id)] {
+                       if (TWindow* owner = OwnerOf(dialog))
+                         owner->RouteCommand(id);
+                     });
+    return button;
+  }
+
+  // Choosing a radio button clears the others of its template group, not
+  // the toolkit's siblings. A toolkit button group would also take all but
+  // one of its buttons out of the Tab order, which lists every one of them.
+  QWidget* RadioButton(const QString& text) {
+    auto* radio = new WholeAreaButton<QRadioButton>(text, &dialog_);
+    radio->setAutoExclusive(false);
+    if (radios_ == nullptr)
+      radios_ = std::make_shared<std::vector<QRadioButton*>>();
+    radios_->push_back(radio);
+    QObject::connect(radio, &QRadioButton::clicked, radio, [radio, group = radios_] {
+      for (QRadioButton* other : *group)
+        other->setChecked(other == radio);
+    });
+    return radio;
+  }
+
+  QWidget* ListBox(const TControlTemplate& c) {
+    auto* list = new QListWidget(&dialog_);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setFrameShape(Has(c.style, style::kBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
+    list->setVerticalScrollBarPolicy(Has(c.style, style::kVScroll) ? Qt::ScrollBarAsNeeded
+                                                                   : Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
+  }
+
+  // A frame, or a label whose mnemonic leads to the next control that takes
+  // the focus.
+  QWidget* Static(const TControlTemplate& c, const QString& text) {
+    if (Has(c.style, style::kBlackFrame)) {
+      auto* frame = new QFrame(&dialog_);
+      frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+      QPalette palette = frame->palette();
+      palette.setColor(QPalette::WindowText, Qt::black);
+      frame->setPalette(palette);
+      return Backdrop(frame);
+    }
+    if (Has(c.style, style::kEtchedFrame)) {
+      auto* frame = new QFrame(&dialog_);
+      frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+      return Backdrop(frame);
+    }
+    auto* label = new QLabel(text, &dialog_);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignTop | (Has(c.style, style::kRight)    ? Qt::AlignRight
+                                        : Has(c.style, style::kCenter) ? Qt::AlignHCenter
+                                                                       : Qt::AlignLeft));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (text.contains(u'&'))
+      waitingForBuddy_.push_back(label);
+    return label;
+  }
+
+  // Frames and group boxes stand behind the controls they surround and let
+  // clicks through to them.
+  static QWidget* Backdrop(QWidget* widget) {
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->lower();
+    return widget;
+  }
+
+  void Place(QWidget* widget, const TControlTemplate& c) {
+    widget->setGeometry(units_.ToPixels(c.rect));
+    widget->setProperty(kControlIdProperty, c.id);
+    widget->setProperty(kControlKindProperty, static_cast<int>(c.kind));
+    widget->setProperty(kControlStyleProperty, static_cast<unsigned>(c.style));
+    if (c.kind == TControlKind::Static || c.kind == TControlKind::GroupBox) {
+      widget->setFocusPolicy(Qt::NoFocus);
+    } else {
+      if (Has(c.style, style::kTabStop)) {
+        widget->setFocusPolicy(Qt::StrongFocus);
+        tabChain_.push_back(widget);
+      } else {
+        widget->setFocusPolicy(Qt::ClickFocus);
+      }
+      for (QLabel* label : waitingForBuddy_)
+        label->setBuddy(widget);
+      waitingForBuddy_.clear();
+    }
+    if (c.id != kNoControlId && byId_.find(c.id) == byId_.end())
+      byId_[c.id] = widget;
+  }
+
+  void Finish() {
+    // A mnemonic with no control after it cannot work; show the letter plainly.
+    for (QLabel* label : waitingForBuddy_)
+      label->setText(StripMnemonic(label->text()));
+    for (std::size_t i = 1; i < tabChain_.size(); ++i)
+      QWidget::setTabOrder(tabChain_[i - 1], tabChain_[i]);
+    if (defaultButton_ != nullptr)
+      defaultButton_->setDefault(true);
+  }
+
+  QDialog& dialog_;
+  const DialogUnits units_;
+  std::map<int, QPointer<QWidget>> byId_;
+  std::vector<QWidget*> tabChain_;
+  std::vector<QLabel*> waitingForBuddy_;
+  // The radio buttons of the current template group.
+  std::shared_ptr<std::vector<QRadioButton*>> radios_;
+  QPushButton* defaultButton_ = nullptr;
 };
 
 }  // namespace
@@ -68,235 +226,28 @@ DialogUnits DialogUnits::Of(const QFont& font) {
   return units;
 }
 
-int DialogUnits::ToPixelsX(int units) const {
-  return MulDiv(units, baseX, 4);
-}
-
-int DialogUnits::ToPixelsY(int units) const {
-  return MulDiv(units, baseY, 8);
-}
-
 QRect DialogUnits::ToPixels(const TDialogRect& rect) const {
-  return QRect(ToPixelsX(rect.x), ToPixelsY(rect.y), ToPixelsX(rect.w), ToPixelsY(rect.h));
+  return QRect(MulDiv(rect.x, baseX, 4), MulDiv(rect.y, baseY, 8), MulDiv(rect.w, baseX, 4),
+               MulDiv(rect.h, baseY, 8));
 }
 
 QFont DialogFont(const TDialogTemplate& dialogTemplate) {
-  if (dialogTemplate.font.empty())
-    return QApplication::font();
   QString family = ToQt(dialogTemplate.font);
-  // Templates name the old desktop fonts. Their metric twins from
-  // fonts-liberation are named outright, so a dialog measures the same on
+  // Templates name the old desktop font "Courier". Its metric twin from
+  // fonts-liberation is named outright, so a dialog measures the same on
   // every machine, whichever other font claims the old name there (URW's
   // Nimbus Mono PS answers to "Courier" once ghostscript's fonts are in).
-  static const std::pair<QString, QString> kTwins[] = {
-      {QStringLiteral("Courier"), QStringLiteral("Liberation Mono")},
-      {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
-      {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
-      {QStringLiteral("Helvetica"), QStringLiteral("Liberation Sans")},
-      {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
-  };
-  for (const auto& [name, twin] : kTwins) {
-    if (family.compare(name, Qt::CaseInsensitive) == 0 && QFontDatabase::hasFamily(twin)) {
-      family = twin;
-      break;
-    }
+  const QString twin = QStringLiteral("Liberation Mono");
+  if (family.compare(QStringLiteral("Courier"), Qt::CaseInsensitive) == 0 &&
+      QFontDatabase::hasFamily(twin)) {
+    family = twin;
   }
   return QFont(family, dialogTemplate.pointSize);
 }
 
 std::map<int, QPointer<QWidget>> BuildControls(QDialog& dialog,
                                                const TDialogTemplate& dialogTemplate) {
-  const DialogUnits units = DialogUnits::Of(dialog.font());
-  std::map<int, QPointer<QWidget>> byId;
-  std::vector<QWidget*> tabChain;
-  std::vector<QWidget*> backdrops;
-  // Labels whose mnemonic leads to the next control that takes the focus.
-  std::vector<QLabel*> waitingForBuddy;
-  // Radio buttons by group, a group running from one group start to the next.
-  auto groups = std::make_shared<std::vector<std::vector<QPointer<QRadioButton>>>>();
-  QPushButton* defaultButton = nullptr;
-  int group = -1;
-
-  for (const TControlTemplate& c : dialogTemplate.controls) {
-    if (Has(c.style, style::kGroup) || group < 0) {
-      ++group;
-      groups->emplace_back();
-    }
-    const QString text = ToQt(c.text);
-    QWidget* widget = nullptr;
-    const int id = c.id;
-    QDialog* dlg = &dialog;
-
-    switch (c.kind) {
-      case TControlKind::Edit: {
-        if (Has(c.style, style::kMultiline)) {
-          auto* edit = new TextEdit(&dialog, Has(c.style, style::kWantReturn));
-          edit->setLineWrapMode(Has(c.style, style::kAutoHScroll) ? QPlainTextEdit::NoWrap
-                                                                  : QPlainTextEdit::WidgetWidth);
-          edit->setVerticalScrollBarPolicy(Has(c.style, style::kVScroll) ? Qt::ScrollBarAlwaysOn
-                                                                         : Qt::ScrollBarAlwaysOff);
-          edit->setHorizontalScrollBarPolicy(
-              Has(c.style, style::kHScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-          edit->setFrameShape(Has(c.style, style::kBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
-          edit->setReadOnly(Has(c.style, style::kReadOnly));
-          edit->setPlainText(text);
-          QObject::connect(edit, &QPlainTextEdit::textChanged, &dialog,
-                           [dlg, id] { Notify(dlg, id, EN_CHANGE); });
-          widget = edit;
-        } else {
-          auto* edit = new LineEdit(&dialog, !Has(c.style, style::kAutoHScroll));
-          edit->setFrame(Has(c.style, style::kBorder));
-          edit->setReadOnly(Has(c.style, style::kReadOnly));
-          edit->setText(text);
-          QObject::connect(edit, &QLineEdit::textEdited, &dialog,
-                           [dlg, id] { Notify(dlg, id, EN_CHANGE); });
-          widget = edit;
-        }
-        break;
-      }
-      case TControlKind::PushButton: {
-        auto* button = new QPushButton(text, &dialog);
-        if (Has(c.style, style::kDefault) && (defaultButton == nullptr || id == IDOK)) {
-          defaultButton = button;
-        }
-        QObject::connect(button, &QPushButton::clicked, &dialog, [dlg, id] {
-          if (TWindow* owner = OwnerOf(dlg))
-            owner->RouteCommand(static_cast<unsigned>(id));
-        });
-        widget = button;
-        break;
-      }
-      case TControlKind::CheckBox: {
-        auto* box = new WholeAreaButton<QCheckBox>(text, &dialog);
-        const bool automatic = Has(c.style, style::kAuto);
-        QObject::connect(box, &QCheckBox::clicked, &dialog,
-                         [dlg, id, box, automatic](bool checked) {
-                           // A check box that is not automatic only tells its parent.
-                           if (!automatic)
-                             box->setChecked(!checked);
-                           Notify(dlg, id, BN_CLICKED);
-                         });
-        widget = box;
-        break;
-      }
-      case TControlKind::RadioButton: {
-        auto* radio = new WholeAreaButton<QRadioButton>(text, &dialog);
-        // Exclusivity follows the template's groups, not the toolkit's
-        // siblings rule, and setting a state from a program touches only
-        // the one button.
-        radio->setAutoExclusive(false);
-        const bool automatic = Has(c.style, style::kAuto);
-        const auto myGroup = static_cast<std::size_t>(group);
-        (*groups)[myGroup].emplace_back(radio);
-        QObject::connect(radio, &QRadioButton::clicked, &dialog,
-                         [dlg, id, radio, automatic, groups, myGroup](bool checked) {
-                           if (!automatic) {
-                             radio->setChecked(!checked);
-                           } else {
-                             radio->setChecked(true);
-                             for (const QPointer<QRadioButton>& other : (*groups)[myGroup]) {
-                               if (other != nullptr && other != radio)
-                                 other->setChecked(false);
-                             }
-                           }
-                           Notify(dlg, id, BN_CLICKED);
-                         });
-        widget = radio;
-        break;
-      }
-      case TControlKind::ListBox: {
-        auto* list = new QListWidget(&dialog);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setFrameShape(Has(c.style, style::kBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
-        list->setVerticalScrollBarPolicy(Has(c.style, style::kVScroll) ? Qt::ScrollBarAsNeeded
-                                                                       : Qt::ScrollBarAlwaysOff);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        if (Has(c.style, style::kNotify)) {
-          // Only the user's choices notify; the list's own changes set this
-          // property while they run.
-          QObject::connect(list, &QListWidget::itemSelectionChanged, &dialog, [dlg, id, list] {
-            if (!list->property("framework_quiet").toBool())
-              Notify(dlg, id, LBN_SELCHANGE);
-          });
-          QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog,
-                           [dlg, id] { Notify(dlg, id, LBN_DBLCLK); });
-        }
-        widget = list;
-        break;
-      }
-      case TControlKind::GroupBox: {
-        auto* box = new QGroupBox(text, &dialog);
-        backdrops.push_back(box);
-        widget = box;
-        break;
-      }
-      case TControlKind::Static: {
-        if (Has(c.style, style::kBlackFrame) || Has(c.style, style::kEtchedFrame)) {
-          auto* frame = new QFrame(&dialog);
-          if (Has(c.style, style::kBlackFrame)) {
-            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-            QPalette palette = frame->palette();
-            palette.setColor(QPalette::WindowText, Qt::black);
-            frame->setPalette(palette);
-          } else {
-            frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-          }
-          backdrops.push_back(frame);
-          widget = frame;
-        } else {
-          auto* label = new QLabel(text, &dialog);
-          label->setTextFormat(Qt::PlainText);
-          label->setAlignment(Qt::AlignTop | (Has(c.style, style::kRight)    ? Qt::AlignRight
-                                              : Has(c.style, style::kCenter) ? Qt::AlignHCenter
-                                                                             : Qt::AlignLeft));
-          label->setAttribute(Qt::WA_TransparentForMouseEvents);
-          if (text.contains(u'&'))
-            waitingForBuddy.push_back(label);
-          widget = label;
-        }
-        break;
-      }
-    }
-
-    widget->setGeometry(units.ToPixels(c.rect));
-    widget->setProperty(kControlIdProperty, id);
-    widget->setProperty(kControlKindProperty, static_cast<int>(c.kind));
-    widget->setProperty(kControlStyleProperty, static_cast<unsigned>(c.style));
-    if (Has(c.style, style::kDisabled))
-      widget->setEnabled(false);
-    if (TakesFocus(c)) {
-      if (Has(c.style, style::kTabStop)) {
-        widget->setFocusPolicy(Qt::StrongFocus);
-        tabChain.push_back(widget);
-      } else {
-        widget->setFocusPolicy(Qt::ClickFocus);
-      }
-      for (QLabel* label : waitingForBuddy)
-        label->setBuddy(widget);
-      waitingForBuddy.clear();
-    } else {
-      widget->setFocusPolicy(Qt::NoFocus);
-    }
-    if (id != kNoControlId && byId.find(id) == byId.end())
-      byId[id] = widget;
-  }
-
-  // A mnemonic with no control after it cannot work; show the letter plainly.
-  for (QLabel* label : waitingForBuddy)
-    label->setText(StripMnemonic(label->text()));
-  // Frames and group boxes stand behind the controls they surround and let
-  // clicks through to them.
-  for (QWidget* backdrop : backdrops) {
-    backdrop->setAttribute(Qt::WA_TransparentForMouseEvents);
-    backdrop->setFocusPolicy(Qt::NoFocus);
-    backdrop->lower();
-  }
-  for (std::size_t i = 1; i < tabChain.size(); ++i) {
-    QWidget::setTabOrder(tabChain[i - 1], tabChain[i]);
-  }
-  if (defaultButton != nullptr)
-    defaultButton->setDefault(true);
-  return byId;
+  return Builder(dialog).Build(dialogTemplate);
 }
 
 }  // namespace framework::detail

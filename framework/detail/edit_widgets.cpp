@@ -6,11 +6,10 @@
 #include <QMimeData>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextBlock>
 #include <QTimer>
+#include <QValidator>
 
 #include "framework/detail/text.h"
-#include "framework/detail/window_impl.h"
 #include "framework/t_edit.h"
 
 namespace framework::detail {
@@ -20,92 +19,48 @@ namespace {
 // The toolkit's fixed gap between a line edit's frame and its text, on each side.
 constexpr int kLineEditInnerMargin = 2;
 
-TEdit* EditOf(const QObject* widget);
+TEdit* EditOf(const WindowLink& widget) {
+  return dynamic_cast<TEdit*>(widget.owner);
+}
 
-// Keeps texts of a line edit inside Windows-1252, inside its width and inside
-// its field's character set, for typing and pasting alike.
+// The one gate of a line edit: every text it would hold, typed, pasted,
+// dropped or composed by an input method, passes here, after the toolkit has
+// cut it to the text limit. A refused text leaves the field as it was.
 class LineGuard : public QValidator {
  public:
   explicit LineGuard(LineEdit* edit) : QValidator(edit), edit_(edit) {}
   State validate(QString& input, int&) const override {
-    if (!Representable(input))
+    if (!Representable(input) || !edit_->Fits(input))
       return Invalid;
-    if (!edit_->Fits(input))
-      return Invalid;
-    const TEdit* owner = EditOf(edit_);
-    if (owner != nullptr && !owner->IsValidInput(FromQt(input)))
-      return Invalid;
-    return Acceptable;
+    const TEdit* owner = EditOf(*edit_);
+    return owner == nullptr || owner->IsValidInput(FromQt(input)) ? Acceptable : Invalid;
   }
 
  private:
   LineEdit* edit_;
 };
 
-bool IsTyping(const QKeyEvent* event) {
-  const QString text = event->text();
-  if (text.isEmpty() || !text.at(0).isPrint())
-    return false;
-  return (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) == 0;
-}
-
-TEdit* EditOf(const QObject* widget) {
-  return dynamic_cast<TEdit*>(OwnerOf(widget));
-}
-
-}  // namespace
-
+// Length of a text as Windows-1252 with CR LF line breaks: each LF counts two.
 int Cp1252Length(const QString& text) {
   return static_cast<int>(text.size() + text.count(QLatin1Char('\n')));
 }
+
+}  // namespace
 
 LineEdit::LineEdit(QWidget* parent, bool widthBound) : QLineEdit(parent), widthBound_(widthBound) {
   setValidator(new LineGuard(this));
 }
 
-int LineEdit::TextRoom() const {
+bool LineEdit::Fits(const QString& text) const {
+  if (!widthBound_)
+    return true;
   QStyleOptionFrame option;
   initStyleOption(&option);
   const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
   const QMargins margins = textMargins();
-  return contents.width() - margins.left() - margins.right() - 2 * kLineEditInnerMargin;
-}
-
-bool LineEdit::Fits(const QString& text) const {
-  if (!widthBound_)
-    return true;
+  const int room = contents.width() - margins.left() - margins.right() - 2 * kLineEditInnerMargin;
   // One pixel stays free for the caret after the last character.
-  return fontMetrics().horizontalAdvance(text) + 1 <= TextRoom();
-}
-
-bool LineEdit::Accepts(const QString& typed) const {
-  QString candidate = text();
-  if (hasSelectedText()) {
-    candidate.replace(selectionStart(), selectedText().size(), typed);
-  } else {
-    candidate.insert(cursorPosition(), typed);
-  }
-  if (!Representable(candidate))
-    return false;
-  const TEdit* edit = EditOf(this);
-  return edit == nullptr || edit->IsValidInput(FromQt(candidate));
-}
-
-void LineEdit::keyPressEvent(QKeyEvent* event) {
-  if (IsTyping(event) && !Accepts(event->text())) {
-    // Refused: the field keeps its text.
-    event->accept();
-    return;
-  }
-  QLineEdit::keyPressEvent(event);
-}
-
-void LineEdit::inputMethodEvent(QInputMethodEvent* event) {
-  if (!event->commitString().isEmpty() && !Accepts(event->commitString())) {
-    event->accept();
-    return;
-  }
-  QLineEdit::inputMethodEvent(event);
+  return fontMetrics().horizontalAdvance(text) + 1 <= room;
 }
 
 void LineEdit::focusOutEvent(QFocusEvent* event) {
@@ -119,7 +74,7 @@ void LineEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void LineEdit::CheckOnLeave() {
-  TEdit* edit = EditOf(this);
+  TEdit* edit = EditOf(*this);
   if (edit == nullptr || checking_ || hasFocus())
     return;
   // Only a move to another control of the same dialog counts; a box that
@@ -136,17 +91,14 @@ void LineEdit::CheckOnLeave() {
   checking_ = false;
 }
 
-TextEdit::TextEdit(QWidget* parent, bool wantReturn)
-    : QPlainTextEdit(parent), wantReturn_(wantReturn) {
+TextEdit::TextEdit(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(true);
 }
 
 QString TextEdit::Fitting(const QString& text) const {
   QString clean;
   for (const QChar ch : text) {
-    if (ch == u'\r')
-      continue;
-    if (Representable(ch))
+    if (ch != u'\r' && Representable(ch))
       clean.append(ch);
   }
   if (limit_ <= 0)
@@ -168,37 +120,27 @@ QString TextEdit::Fitting(const QString& text) const {
 
 void TextEdit::keyPressEvent(QKeyEvent* event) {
   const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (isReturn && !wantReturn_ && (event->modifiers() & Qt::ControlModifier) == 0) {
+  const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
+  if (isReturn && !control) {
     // Enter belongs to the dialog's default button.
     event->ignore();
     return;
   }
-  if (isReturn || IsTyping(event)) {
-    const QString typed = isReturn ? QStringLiteral("\n") : event->text();
-    const QString fitting = Fitting(typed);
-    if (fitting.size() != typed.size()) {
-      event->accept();
-      return;
-    }
-    if (!isReturn) {
-      const TEdit* edit = EditOf(this);
-      QString candidate = toPlainText();
-      const QTextCursor cursor = textCursor();
-      candidate.replace(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(),
-                        typed);
-      if (edit != nullptr && !edit->IsValidInput(FromQtLines(candidate))) {
-        event->accept();
-        return;
-      }
-    }
+  const QString text = event->text();
+  const bool typing = !text.isEmpty() && text.at(0).isPrint() && !control &&
+                      !(event->modifiers() & Qt::MetaModifier);
+  const QString typed = isReturn ? QStringLiteral("\n") : text;
+  if ((isReturn || typing) && Fitting(typed).size() != typed.size()) {
+    // Refused: the field keeps its text.
+    event->accept();
+    return;
   }
   QPlainTextEdit::keyPressEvent(event);
 }
 
 void TextEdit::insertFromMimeData(const QMimeData* source) {
-  if (source == nullptr || !source->hasText())
-    return;
-  insertPlainText(Fitting(source->text()));
+  if (source != nullptr && source->hasText())
+    insertPlainText(Fitting(source->text()));
 }
 
 }  // namespace framework::detail

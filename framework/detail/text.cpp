@@ -1,5 +1,7 @@
 #include "framework/detail/text.h"
 
+#include <algorithm>
+
 #include "text/cp1252.h"
 
 namespace framework::detail {
@@ -26,11 +28,7 @@ std::string FromQt(const QString& text) {
 }
 
 bool Representable(const QString& text) {
-  for (const QChar ch : text) {
-    if (!fotovuelo::cp1252::FromUnicode(ch.unicode()))
-      return false;
-  }
-  return true;
+  return std::all_of(text.begin(), text.end(), [](QChar ch) { return Representable(ch); });
 }
 
 bool Representable(QChar ch) {
@@ -38,30 +36,11 @@ bool Representable(QChar ch) {
 }
 
 QString ToQtLines(std::string_view cp1252) {
-  std::string unified;
-  unified.reserve(cp1252.size());
-  for (std::size_t i = 0; i < cp1252.size(); ++i) {
-    if (cp1252[i] == '\r') {
-      unified.push_back('\n');
-      if (i + 1 < cp1252.size() && cp1252[i + 1] == '\n')
-        ++i;
-    } else {
-      unified.push_back(cp1252[i]);
-    }
-  }
-  return ToQt(unified);
+  return ToQt(cp1252).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
 std::string FromQtLines(const QString& text) {
-  std::string out;
-  for (const char c : FromQt(text)) {
-    if (c == '\n') {
-      out += "\r\n";
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
+  return FromQt(QString(text).replace(u'\n', QStringLiteral("\r\n")));
 }
 
 QString StripMnemonic(const QString& text) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QColor>
-#include <QEvent>
 #include <QObject>
 #include <QPainter>
 #include <QPointer>
@@ -16,31 +15,17 @@
 
 namespace framework::detail {
 
-// A message waiting in the queue for a window.
-class PostedMessageEvent : public QEvent {
- public:
-  static QEvent::Type EventType();
-  PostedMessageEvent(TMsgId msg, TParam1 p1, TParam2 p2)
-      : QEvent(EventType()), msg_(msg), p1_(p1), p2_(p2) {}
-  TMsgId msg_;
-  TParam1 p1_;
-  TParam2 p2_;
+// The widgets the framework makes for windows that answer the user (frames,
+// dialogs, plain windows, edits) know their window through this link, which
+// the window clears when it is destroyed.
+struct WindowLink {
+  TWindow* owner = nullptr;
 };
 
-// Receives a window's posted messages. It lives as long as the TWindow, so a
-// message queued for a deleted window object is dropped by the toolkit with
-// its receiver, and Destroy drops those of a destroyed window.
-class MessageTarget : public QObject {
- public:
-  explicit MessageTarget(TWindow* owner) : owner_(owner) {}
-  bool event(QEvent* event) override;
-
- private:
-  TWindow* owner_;
-};
-
-// The TWindow a widget stands for, or null once the window is destroyed.
+// The window a widget stands for, or null: a widget without a link, or one
+// whose window is destroyed.
 TWindow* OwnerOf(const QObject* widget);
+// Links a widget to its window; a widget without a link needs none.
 void SetOwner(QObject* widget, TWindow* owner);
 
 // Template control data kept on each widget the dialog builder makes.
@@ -59,24 +44,23 @@ void PaintWindow(TWindow& window, QWidget& widget, const QRect& area);
 struct framework::TDCHandle {
   QPainter* painter = nullptr;
   QColor background = Qt::white;
-  QColor text = Qt::black;
 };
 
 struct framework::TWindow::Impl {
-  explicit Impl(TWindow* self) : target(self) {}
-
   TWindow* parent = nullptr;
   std::vector<TWindow*> children;
   std::string title;
   const TModule* module = nullptr;
   int id = 0;
   QPointer<QWidget> widget;
-  detail::MessageTarget target;
+  // Posted messages are queued calls to this object: they go with the window
+  // object, and Destroy drops those of a destroyed window.
+  QObject target;
   // The widgets of a dialog's template controls, by control number.
   std::map<int, QPointer<QWidget>> controls;
   void* transferBuffer = nullptr;
   std::size_t transferSize = 0;
-  bool transferEnabled = false;
+  bool transferEnabled = true;
   // Dialogs are created by their owners when they choose; controls and
   // client windows are created with their parent.
   bool autoCreate = true;

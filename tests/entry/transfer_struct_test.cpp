@@ -66,7 +66,6 @@ TEST(TransferStruct, DefaultsAreEmptyFieldsTheTwoTicksAndTheSixLines) {
   EXPECT_EQ(Value(record.VDigital), framework::BF_UNCHECKED);
 
   EXPECT_EQ(record.ListBoxData->Strings, kDefaultLines);
-  EXPECT_TRUE(record.ListBoxData->ItemDatas.empty()) << "the program adds no item data";
   EXPECT_EQ(record.ListBoxData->SelIndices, (std::vector<int>{2, 3}));
 }
 

@@ -14,12 +14,8 @@ TEST(ListBoxData, SelectionsNameExistingLinesOnce) {
   data.Select(-1);  // no such line
   data.Select(0);
   EXPECT_EQ(data.SelIndices, (std::vector<int>{1, 0}));
-  EXPECT_EQ(data.GetSelCount(), 2);
-  // A value added after lines without one lines up with its own line.
-  data.AddStringItem("c", 7);
-  EXPECT_EQ(data.ItemDatas, (std::vector<std::uint32_t>{0, 0, 7}));
   data.Clear();
-  EXPECT_TRUE(data.Strings.empty() && data.ItemDatas.empty() && data.SelIndices.empty());
+  EXPECT_TRUE(data.Strings.empty() && data.SelIndices.empty());
 }
 
 }  // namespace

@@ -108,7 +108,9 @@ class Painted : public framework::TWindow {
     dc.SetBkColor(framework::TColor{0, 0, 255});
     const framework::TRect all = GetClientRect();
     dc.ExtTextOut(0, 0, framework::ETO_OPAQUE, &all, "");
-    dc.FillRect(framework::TRect{0, 0, 4, 4}, framework::TColor{255, 0, 0});
+    dc.SetBkColor(framework::TColor{255, 0, 0});
+    const framework::TRect corner{0, 0, 4, 4};
+    dc.ExtTextOut(0, 0, framework::ETO_OPAQUE, &corner, "");
     return true;
   }
 };

@@ -48,14 +48,12 @@ class DerivedWindow : public BaseWindow {
  protected:
   void CmShared() { calls.push_back("derived shared"); }
   void CeShared(framework::TCommandEnabler& ce) { ce.Enable(enabled); }
-  void CmNotified() { calls.push_back("derived notified"); }
 };
 
 // clang-format off
 DEFINE_RESPONSE_TABLE1(DerivedWindow, BaseWindow)
   EV_COMMAND(kShared, CmShared),
   EV_COMMAND_ENABLE(kShared, CeShared),
-  EV_CHILD_NOTIFY(kShared, framework::LBN_SELCHANGE, CmNotified),
 END_RESPONSE_TABLE;
 // clang-format on
 
@@ -81,24 +79,23 @@ TEST(ResponseTable, OwnTableFirstThenBase) {
   EXPECT_EQ(base.calls, std::vector<std::string>{"base shared"});
 }
 
-TEST(ResponseTable, KindsAndCodesAreLookedUpApart) {
+TEST(ResponseTable, KindsAreLookedUpApart) {
   DerivedWindow window;
   // The same number as a message reaches the base's message handler, with
   // its parameters and result.
   EXPECT_EQ(window.SendMessage(kShared, 40, 2), 42);
   EXPECT_EQ(window.calls, std::vector<std::string>{"base message"});
 
+  // Enabling is asked apart from the command itself.
+  framework::TCommandEnabler enabler(kShared);
   window.calls.clear();
-  EXPECT_TRUE(window.Dispatch(TEventKind::Notify, kShared, TEventArgs{}, nullptr,
-                              framework::LBN_SELCHANGE));
-  EXPECT_FALSE(
-      window.Dispatch(TEventKind::Notify, kShared, TEventArgs{}, nullptr, framework::LBN_DBLCLK));
-  EXPECT_EQ(window.calls, std::vector<std::string>{"derived notified"});
+  EXPECT_TRUE(window.Dispatch(TEventKind::CommandEnable, kShared, TEventArgs{0, 0, &enabler}));
+  EXPECT_TRUE(window.calls.empty());
+  EXPECT_FALSE(window.Dispatch(TEventKind::CommandEnable, kBaseOnly, TEventArgs{0, 0, &enabler}));
 
   // The framework's own entries stay reachable below the program's.
   EXPECT_NE(window.Find(TEventKind::Message, framework::WM_CLOSE), nullptr);
   EXPECT_EQ(window.Find(TEventKind::Message, kNotInAny), nullptr);
-  EXPECT_EQ(DerivedWindow::ResponseTable().Size(), 3u);
 }
 
 TEST(ResponseTable, CommandEnablingAsksTheEnablerOrFallsBackOnAHandler) {
@@ -107,7 +104,6 @@ TEST(ResponseTable, CommandEnablingAsksTheEnablerOrFallsBackOnAHandler) {
     window.enabled = enabled;
     framework::TCommandEnabler shared(kShared);
     window.RouteCommandEnable(shared);
-    EXPECT_TRUE(shared.WasHandled());
     EXPECT_EQ(shared.IsEnabled(), enabled);
   }
   // No enabler: available exactly when something would handle the command.

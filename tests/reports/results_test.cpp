@@ -153,7 +153,6 @@ TEST(Resultados, EmptyListLeavesOutItsBlockAndAddedLinesAreAllListed) {
   ClearReport();
   RunProgram([&](Program& p) {
     p.window.TransferStruct.ListBoxData.Get().Strings.clear();
-    p.window.TransferStruct.ListBoxData.Get().ItemDatas.clear();
     p.window.TransferStruct.ListBoxData.Get().SelIndices.clear();
     Shown shown = Resultados(p);
     EXPECT_EQ(shown.text.find("Elementos"), std::string::npos);
