@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "text/cp1252.h"
 #include "framework/t_validator.h"
+#include "text/cp1252.h"
 
 namespace {
 
