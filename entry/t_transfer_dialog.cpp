@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
+#include "compute/c_numbers.h"
 #include "compute/calculo.h"
 #include "framework/t_validator.h"
 #include "resources/ids.h"
@@ -100,6 +102,20 @@ class LiveForm final : public fotovuelo::FlightForm {
   const TTransferDialog& form_;
 };
 
+// "Vuelo calculado: 24 fotogramas en 3 fajas, altura 2286 m": what
+// "&Calcular" computed from the form, the flying height written as the
+// report writes it. Only for a form the computation accepts.
+std::string ComputedSummary(const fotovuelo::FlightForm& form) {
+  fotovuelo::FlightParameters p;
+  fotovuelo::ComputeFlightParameters(fotovuelo::ReadForm(form), p);
+  char height[32];
+  const std::size_t length =
+      fotovuelo::FormatGeneral(static_cast<long double>(p.Hm), 7, height, sizeof height);
+  return "Vuelo calculado: " + std::to_string(p.N) +
+         (p.N == 1 ? " fotograma en " : " fotogramas en ") + std::to_string(p.nfajas) +
+         (p.nfajas == 1 ? " faja" : " fajas") + ", altura " + std::string(height, length) + " m";
+}
+
 }  // namespace
 
 // clang-format off
@@ -157,10 +173,14 @@ void TTransferDialog::Calculo() {
   const LiveForm form(*this);
   if (const auto refusal = fotovuelo::Calculo(form)) {
     // The last report stays in place; the user is told which field to change.
+    SetStatusText({});
     MessageBox(refusal->SpanishMessage(), "No se puede calcular el vuelo",
                framework::MB_OK | framework::MB_ICONEXCLAMATION);
     EditOf(refusal->field)->SetFocus();
+    return;
   }
+  // Until the user changes a field.
+  SetStatusText(ComputedSummary(form));
 }
 
 void TTransferDialog::CmAddListBox() {

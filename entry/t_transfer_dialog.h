@@ -70,7 +70,9 @@ class TTransferDialog : public framework::TDialog {
   DECLARE_RESPONSE_TABLE(TTransferDialog);
 
  protected:
-  // "&Calcular": the flight computation, its exposure centres and its report.
+  // "&Calcular": the flight computation, its exposure centres and its report;
+  // the status line then says what was computed, until a field changes. A
+  // refusal clears it and says why in a message box.
   void Calculo();
   // "Add": the first line of "Dato:" joins the information list.
   void CmAddListBox();

@@ -180,6 +180,17 @@ void TDialog::ReleaseWindowObject(int retVal) {
   }
 }
 
+void TDialog::SetStatusText(std::string_view text) {
+  if (const QWidget* dialog = GetImpl().widget)
+    detail::ShowStatus(*dialog, detail::ToQt(text));
+}
+
+std::string TDialog::GetStatusText() const {
+  const QWidget* dialog = GetImpl().widget;
+  const QLabel* line = dialog != nullptr ? detail::StatusLineOf(*dialog) : nullptr;
+  return line != nullptr ? detail::FromQt(line->text()) : std::string();
+}
+
 void TDialog::CmOk() {
   CloseWindow(IDOK);
 }

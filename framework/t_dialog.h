@@ -10,6 +10,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "framework/t_module.h"
 #include "framework/t_window.h"
@@ -33,6 +35,13 @@ class TDialog : public TWindow {
   // window with retVal if all agree. It does not transfer: a dialog that
   // stores its controls does so in its override.
   void CloseWindow(int retVal = IDOK) override;
+
+  // The status line: the template's static marked style::kStatusLine, if it
+  // has one. Texts are Windows-1252; an empty one clears the line, and so
+  // does the user's next change of an edit, a check box or a radio button.
+  // The framework itself writes there what a paste left out of a field.
+  void SetStatusText(std::string_view text);
+  std::string GetStatusText() const;
 
   DECLARE_RESPONSE_TABLE(TDialog);
 

@@ -12,9 +12,6 @@ namespace framework {
 
 namespace {
 
-// The toolkit's own ceiling for a line edit with no limit of ours.
-constexpr int kUnlimitedLine = 32767;
-
 detail::LineEdit* LineOf(const TWindow& w) {
   return dynamic_cast<detail::LineEdit*>(w.GetImpl().widget.data());
 }
@@ -41,7 +38,7 @@ TEdit::~TEdit() = default;
 void TEdit::SetupWindow() {
   TControl::SetupWindow();
   if (auto* line = LineOf(*this)) {
-    line->setMaxLength(textLimit_ > 0 ? static_cast<int>(textLimit_) - 1 : kUnlimitedLine);
+    line->SetLimit(textLimit_ > 0 ? static_cast<int>(textLimit_) - 1 : 0);
   } else if (auto* edit = TextOf(*this)) {
     edit->SetLimit(static_cast<int>(textLimit_));
   }
@@ -63,7 +60,9 @@ int TEdit::GetText(char* str, int maxChars) const {
 
 void TEdit::SetText(std::string_view text) {
   if (auto* line = LineOf(*this)) {
-    line->setText(detail::ToQt(text));
+    if (line->Limit() > 0)
+      text = text.substr(0, static_cast<std::size_t>(line->Limit()));
+    line->SetTextAsGiven(detail::ToQt(text));
     line->setCursorPosition(0);
   } else if (auto* edit = TextOf(*this)) {
     edit->setPlainText(detail::ToQtLines(text));

@@ -26,12 +26,15 @@ class TEdit : public TControl {
   // Copies at most maxChars - 1 characters and a terminating NUL; returns the
   // characters copied.
   int GetText(char* str, int maxChars) const;
-  // Replaces the whole text; the caret goes to the start.
+  // Replaces the whole text, cut to the text limit but otherwise as given
+  // (the validator is not asked); the caret goes to the start.
   void SetText(std::string_view text);
   void Clear() { SetText({}); }
   // Replaces the selection, or inserts at the caret when nothing is selected,
   // and leaves the caret after the new text. The text limit bounds the result:
-  // what does not fit is left out.
+  // what does not fit is left out. A single-line field takes the text as a
+  // paste (see detail/edit_widgets.h): cleaned, kept as far as it fits, and
+  // what it left out said in the dialog's status line.
   void Insert(std::string_view text);
 
   // Copies the line into str (strSize bytes, terminator included), cut to
@@ -43,6 +46,7 @@ class TEdit : public TControl {
 
   // Takes ownership; null removes the validator.
   void SetValidator(TValidator* validator);
+  bool HasValidator() const { return validator_ != nullptr; }
   // Whether text may stand in the field as a keystroke would leave it: the
   // validator's IsValidInput.
   bool IsValidInput(std::string_view text) const;

@@ -58,6 +58,11 @@ inline constexpr std::uint32_t kRight = 1u << 16;
 inline constexpr std::uint32_t kCenter = 1u << 17;
 inline constexpr std::uint32_t kBlackFrame = 1u << 18;
 inline constexpr std::uint32_t kEtchedFrame = 1u << 19;
+// The dialog's status line, one static at most: a sunken line of text where
+// the framework says what a paste into a field left out, and the program
+// what a command did (TDialog::SetStatusText). The user's next change of an
+// edit, a check box or a radio button clears it.
+inline constexpr std::uint32_t kStatusLine = 1u << 22;
 // List boxes. kNotify asks the list to tell its parent of the user's
 // choices; no parent listens, so the framework tells none.
 inline constexpr std::uint32_t kSort = 1u << 20;
@@ -96,6 +101,13 @@ struct TControlTemplate {
   std::uint32_t style = 0;
 };
 
+// The help a control shows when the pointer rests on it: one or more lines
+// (LF or CR LF between them).
+struct TControlTip {
+  int id = kNoControlId;
+  std::string_view text;
+};
+
 struct TDialogTemplate {
   std::string_view caption;
   TDialogRect rect;
@@ -103,6 +115,8 @@ struct TDialogTemplate {
   int pointSize = 8;
   std::uint32_t style = 0;
   std::span<const TControlTemplate> controls;
+  // Tooltips of the controls, by control number; a dialog may have none.
+  std::span<const TControlTip> tips = {};
 };
 
 // A set of resources by number. The application's module is the one windows

@@ -81,6 +81,9 @@ inline constexpr int kGroupRecubrimiento = 109;
 inline constexpr int kGroupSuperficie = 110;
 inline constexpr int kGroupSr = 113;  // "SR"
 inline constexpr int kGroupVuelo = 116;
+// The status line at the form's foot: what "&Calcular" computed, or what a
+// paste left out of a field.
+inline constexpr int kStatusLine = 117;
 
 // Controls of the results dialog (template 300); "Ok" is framework::IDOK.
 inline constexpr int kEditDisplayInfo = 301;  // DisplayInfo: summary and report

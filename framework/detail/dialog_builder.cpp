@@ -30,6 +30,9 @@ bool Has(std::uint32_t styleBits, std::uint32_t bit) {
   return (styleBits & bit) != 0;
 }
 
+// The object name that marks a dialog's status line.
+constexpr char kStatusLineName[] = "framework_status_line";
+
 // Check boxes and radio buttons answer a click anywhere in their rectangle,
 // not only on the indicator and the text.
 template <class Button>
@@ -53,6 +56,11 @@ class Builder {
         radios_ = nullptr;
       Place(Make(c, ToQt(c.text)), c);
     }
+    for (const TControlTip& tip : dialogTemplate.tips) {
+      const auto found = byId_.find(tip.id);
+      if (found != byId_.end() && found->second != nullptr)
+        found->second->setToolTip(ToQtLines(tip.text));
+    }
     Finish();
     return std::move(byId_);
   }
@@ -65,7 +73,7 @@ class Builder {
       case TControlKind::PushButton:
         return PushButton(c, text);
       case TControlKind::CheckBox:
-        return new WholeAreaButton<QCheckBox>(text, &dialog_);
+        return ClearsStatus(new WholeAreaButton<QCheckBox>(text, &dialog_));
       case TControlKind::RadioButton:
         return RadioButton(text);
       case TControlKind::ListBox:
@@ -93,7 +101,7 @@ class Builder {
   QWidget* LineEdit(const TControlTemplate& c, const QString& text) {
     auto* edit = new detail::LineEdit(&dialog_, !Has(c.style, style::kAutoHScroll));
     edit->setFrame(Has(c.style, style::kBorder));
-    edit->setText(text);
+    edit->SetTextAsGiven(text);
     return edit;
   }
 
@@ -115,6 +123,7 @@ class Builder {
   // one of its buttons out of the Tab order, which lists every one of them.
   QWidget* RadioButton(const QString& text) {
     auto* radio = new WholeAreaButton<QRadioButton>(text, &dialog_);
+    ClearsStatus(radio);
     radio->setAutoExclusive(false);
     if (radios_ == nullptr)
       radios_ = std::make_shared<std::vector<QRadioButton*>>();
@@ -124,6 +133,13 @@ class Builder {
         other->setChecked(other == radio);
     });
     return radio;
+  }
+
+  // The user's choice of a check box or radio button clears the status line.
+  static QAbstractButton* ClearsStatus(QAbstractButton* button) {
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [button] { ShowStatus(*button, QString()); });
+    return button;
   }
 
   QWidget* ListBox(const TControlTemplate& c) {
@@ -154,6 +170,15 @@ class Builder {
     }
     auto* label = new QLabel(text, &dialog_);
     label->setTextFormat(Qt::PlainText);
+    if (Has(c.style, style::kStatusLine)) {
+      // A sunken line across the dialog's foot; its tooltip repeats a text
+      // too long to show whole.
+      label->setObjectName(QString::fromLatin1(kStatusLineName));
+      label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      label->setIndent(2);
+      return label;
+    }
     label->setAlignment(Qt::AlignTop | (Has(c.style, style::kRight)    ? Qt::AlignRight
                                         : Has(c.style, style::kCenter) ? Qt::AlignHCenter
                                                                        : Qt::AlignLeft));
@@ -248,6 +273,19 @@ QFont DialogFont(const TDialogTemplate& dialogTemplate) {
 std::map<int, QPointer<QWidget>> BuildControls(QDialog& dialog,
                                                const TDialogTemplate& dialogTemplate) {
   return Builder(dialog).Build(dialogTemplate);
+}
+
+QLabel* StatusLineOf(const QWidget& widget) {
+  const QWidget* dialog = widget.window();
+  return dialog != nullptr ? dialog->findChild<QLabel*>(QString::fromLatin1(kStatusLineName))
+                           : nullptr;
+}
+
+void ShowStatus(const QWidget& widget, const QString& text) {
+  if (QLabel* line = StatusLineOf(widget)) {
+    line->setText(text);
+    line->setToolTip(text);
+  }
 }
 
 }  // namespace framework::detail

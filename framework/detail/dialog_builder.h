@@ -3,8 +3,10 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QLabel>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 #include <map>
 
 #include "framework/t_module.h"
@@ -25,10 +27,16 @@ struct DialogUnits {
 QFont DialogFont(const TDialogTemplate& dialogTemplate);
 
 // Makes the template's controls as children of dialog, sized from the
-// dialog's font, in template order (tab order and groups included); push
-// buttons send their number as a command to the dialog's window object.
-// Returns the controls by number.
+// dialog's font, in template order (tab order and groups included), with
+// their tooltips; push buttons send their number as a command to the
+// dialog's window object. Returns the controls by number.
 std::map<int, QPointer<QWidget>> BuildControls(QDialog& dialog,
                                                const TDialogTemplate& dialogTemplate);
+
+// The status line (style::kStatusLine) of the dialog that holds widget, or
+// null when it has none.
+QLabel* StatusLineOf(const QWidget& widget);
+// Puts text in that status line, if there is one; an empty text clears it.
+void ShowStatus(const QWidget& widget, const QString& text);
 
 }  // namespace framework::detail

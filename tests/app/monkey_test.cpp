@@ -2,9 +2,13 @@
 // pastes and clicks on the data form's controls, with every message box and the
 // results dialog closed as they come. After every event the program's
 // promises still hold: one form at most, "&Datos" greyed exactly while it is
-// open, a record whose texts end inside their fields and hold only what their
-// filters let through, a terminated report, and a record that changes only
-// on "&Close" or "&Resultados".
+// open, a record and a form whose texts end inside their fields and hold only
+// what their filters let through ("Dato:" no control character), a
+// terminated report, and a record that changes only on "&Close" or
+// "&Resultados". A paste opens no box, keeps only characters it brought, in
+// their order, and when it keeps less than its cleaned text the status line
+// says so; a user's change clears that line, "&Calcular" fills it when it
+// computes and leaves it empty when it refuses.
 //
 // FOTOVUELO_MONKEY_SEEDS (e.g. "1,2,3") and FOTOVUELO_MONKEY_EVENTS (events
 // per seed) choose the run; a failure names its seed and event, and
@@ -15,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -27,9 +32,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compute/flight_form.h"
@@ -165,6 +172,46 @@ const char* const kValues[] = {"0",   "1",     "5",   "10",  "30",      "60",   
                                "40",  "3",     "89",  "179", "359",     "59.99",  "N",
                                "S",   "E",     "W",   ".",   "9999999", "12.5.3", ""};
 
+bool IsLineEnd(char16_t c) {
+  return c == u'\n' || c == u'\r' || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+bool IsControl(char16_t c) {
+  return c < 0x20 || (c >= 0x7F && c < 0xA0) || IsLineEnd(c);
+}
+
+// What a paste should bring into a field, before the field's own limits:
+// a filtered field loses the blanks and line ends around the text (unless
+// that is all of it); "Dato:" loses its trailing line ends and holds every
+// other line end (CR LF being one), tab or control character as a blank.
+QString Cleaned(const QString& clip, bool filtered) {
+  if (filtered) {
+    const QString trimmed = clip.trimmed();
+    return trimmed.isEmpty() ? clip : trimmed;
+  }
+  qsizetype end = clip.size();
+  while (end > 0 && IsLineEnd(clip[end - 1].unicode()))
+    --end;
+  QString out;
+  for (qsizetype i = 0; i < end; ++i) {
+    if (clip[i] == u'\r' && i + 1 < end && clip[i + 1] == u'\n')
+      ++i;
+    out.append(IsControl(clip[i].unicode()) ? QChar(u' ') : clip[i]);
+  }
+  return out;
+}
+
+// Whether every character of part appears in whole, in the same order.
+bool IsSubsequence(const QString& part, const QString& whole) {
+  qsizetype at = 0;
+  for (const QChar ch : part) {
+    at = whole.indexOf(ch, at);
+    if (at < 0)
+      return false;
+    ++at;
+  }
+  return true;
+}
+
 class Monkey {
  public:
   Monkey(Program& p, unsigned seed) : p_(p), seed_(seed), random_(seed), closer_(seed ^ 0x5eed) {
@@ -182,6 +229,8 @@ class Monkey {
       const RecordSnapshot before(p_.window.TransferStruct);
       closeClicked_ = false;
       resultsChosen_ = false;
+      const int calcularBefore = calcularPressed;
+      const int refusalsBefore = refusals;
       const std::string what = Step();
       if (trace_) {
         QWidget* focus = QApplication::focusWidget();
@@ -197,6 +246,9 @@ class Monkey {
         return;
       }
       Check(what);
+      CheckPaste(what);
+      CheckTyped(what);
+      CheckCalcular(what, calcularPressed != calcularBefore, refusals != refusalsBefore);
       if (!(RecordSnapshot(p_.window.TransferStruct) == before) && !closeClicked_ &&
           !resultsChosen_) {
         Fail(what, "the record changed without \"&Close\" or \"&Resultados\"");
@@ -209,6 +261,8 @@ class Monkey {
   int calcularPressed = 0;
   int refusals = 0;
   int reportsWritten = 0;  // distinct reports, one after the other
+  int pastesIntoFields = 0;
+  int pastesCut = 0;  // pastes that kept less than their cleaned text
 
  private:
   // One random event; says what it was.
@@ -223,8 +277,10 @@ class Monkey {
       return KeyPress();
     if (roll < 80)
       return ClickControl(form);
-    if (roll < 96)
+    if (roll < 90)
       return TypeValue(form);
+    if (roll < 96)
+      return PasteValue(form);
     if (roll < 98) {
       for (const auto& [id, text] : fotovuelo::testing::kWorkedFlight)
         Retype(form, id, text);
@@ -297,14 +353,11 @@ class Monkey {
       return "Backspace";
     }
     if (roll < 44) {
-      // Pasted text meets the same filter and limit as typed text.
-      static const char* const kClipboard[] = {
-          "123456789012345678901234567890",     "-40",   "1e5", "40.5.3", "S", "W", "N\nS", "\t7",
-          "Zona \xC3\xB1\xC3\xA1 \xE4\xB8\xAD", "0.002", ""};
-      const char* text = kClipboard[Pick(std::size(kClipboard))];
-      QApplication::clipboard()->setText(QString::fromUtf8(text));
+      const Clip clip = PickClip();
+      QApplication::clipboard()->setText(clip.text);
+      WatchPaste(target, clip.text);
       QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-      return "pasted '" + std::string(text) + "'";
+      return "pasted '" + clip.shown + "'";
     }
     static const QString kAccented = QString::fromUtf8("áéíóúñÑÁØüç€őł中");
     if (roll < 50) {
@@ -316,6 +369,68 @@ class Monkey {
     const char ch = kPlain[Pick(sizeof kPlain - 1)];
     QTest::keyClick(target, ch);
     return std::string("key '") + ch + "'";
+  }
+
+  // A text to paste, and how the trace shows it.
+  struct Clip {
+    QString text;
+    std::string shown;
+  };
+  Clip PickClip() {
+    // Pasted text meets the same filter and limit as typed text; what it
+    // loses is said in the status line.
+    static const char* const kClipboard[] = {
+        "123456789012345678901234567890",
+        "-40",
+        "1e5",
+        "40.5.3",
+        "S",
+        "W",
+        "N\nS",
+        "\t7",
+        "Zona \xC3\xB1\xC3\xA1 \xE4\xB8\xAD",
+        "0.002",
+        "",
+        "1234567",
+        "15000\n",
+        "152.4\r\n",
+        " 250 \r\n",
+        "S\r\n",
+        "\xCE\xA9",             // a character Windows-1252 lacks
+        "Zona \xCE\xA9 norte",  // one such among others
+        "a\tb\nc\x01"
+        "d\r\ne\x7F"
+        "f\n\n",  // line ends, a tab, control bytes
+        "\n",
+        "\xF0\x9F\x98\x80 ok",  // outside the Basic Multilingual Plane
+        "big",                  // 100 kB, made below
+    };
+    const char* text = kClipboard[Pick(std::size(kClipboard))];
+    if (std::string_view(text) == "big")
+      return {QString(100000, QLatin1Char('7')), "100 kB of 7"};
+    return {QString::fromUtf8(text), text};
+  }
+
+  // Clicks into a field, selects all it holds or not, and pastes.
+  std::string PasteValue(TTransferDialog* form) {
+    const auto& fields = fotovuelo::AllFields();
+    const bool dato = Pick(4) == 0;
+    const int id =
+        dato ? res::kEditDato : TTransferDialog::ControlIdOf(fields[Pick(fields.size())].field);
+    auto* edit = qobject_cast<QLineEdit*>(ControlOf(*form, id));
+    if (edit == nullptr || !edit->isVisible())
+      return "no field " + std::to_string(id);
+    WatchClose();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    if (!edit->isVisible())  // a box about the field left before may have closed the form
+      return "clicked " + std::to_string(id) + ", the form went";
+    if (Pick(2) == 0)
+      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    const Clip clip = PickClip();
+    QApplication::clipboard()->setText(clip.text);
+    WatchPaste(edit, clip.text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    return "pasted '" + clip.shown + "' into " + std::to_string(id);
   }
 
   std::string ClickControl(TTransferDialog* form) {
@@ -334,6 +449,9 @@ class Monkey {
     const int id =
         dato ? res::kEditDato : TTransferDialog::ControlIdOf(fields[Pick(fields.size())].field);
     const char* value = kValues[Pick(std::size(kValues))];
+    auto* edit = qobject_cast<QLineEdit*>(ControlOf(*form, id));
+    if (edit != nullptr)
+      typed_ = TypedWatch{edit, edit->text()};
     Retype(form, id, value);
     return "typed '" + std::string(value) + "' into " + std::to_string(id);
   }
@@ -365,6 +483,95 @@ class Monkey {
       if (calcular != nullptr)
         QObject::connect(calcular, &QAbstractButton::clicked, [this] { ++calcularPressed; });
     }
+  }
+
+  // The form's status line as the user reads it; empty without a form.
+  QString StatusLine() const {
+    TTransferDialog* form = p_.window.TransferDialog;
+    const auto* line =
+        form != nullptr ? qobject_cast<QLabel*>(ControlOf(*form, res::kStatusLine)) : nullptr;
+    return line != nullptr ? line->text() : QString();
+  }
+
+  // Notes a paste into one of the form's fields, to be checked once the
+  // event is over: the field as it was, and the text a whole paste would leave.
+  void WatchPaste(QWidget* target, const QString& clip) {
+    TTransferDialog* form = p_.window.TransferDialog;
+    auto* edit = qobject_cast<QLineEdit*>(target);
+    if (form == nullptr || edit == nullptr || edit->window() != WidgetOf(*form))
+      return;
+    const int id = edit->property("framework_control_id").toInt();
+    const bool filtered = id != res::kEditDato;
+    const QString before = edit->text();
+    const qsizetype start =
+        edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const qsizetype selected = edit->hasSelectedText() ? edit->selectedText().size() : 0;
+    const QString cleaned = Cleaned(clip, filtered);
+    paste_ = PasteWatch{edit,
+                        before,
+                        before.left(start),
+                        before.mid(start + selected),
+                        cleaned,
+                        before.left(start) + cleaned + before.mid(start + selected),
+                        modalsAnswered,
+                        !clip.isEmpty() || selected > 0};
+  }
+
+  void CheckPaste(const std::string& what) {
+    if (!paste_)
+      return;
+    const PasteWatch w = *paste_;
+    paste_.reset();
+    if (modalsAnswered != w.modalsBefore)
+      Fail(what, "a paste opened a box");
+    if (w.edit == nullptr || !w.happened)
+      return;
+    ++pastesIntoFields;
+    const QString after = w.edit->text();
+    const QString status = StatusLine();
+    if (after != w.before) {
+      // Only characters the paste brought, in their order, between what was
+      // before the selection and what was after it.
+      const bool framed = after.size() >= w.head.size() + w.tail.size() &&
+                          after.startsWith(w.head) && after.endsWith(w.tail);
+      if (!framed ||
+          !IsSubsequence(after.mid(w.head.size(), after.size() - w.head.size() - w.tail.size()),
+                         w.cleaned))
+        Fail(what, "a paste left characters it did not bring: '" + after.toStdString() + "'");
+    }
+    if (after != w.full && w.full != w.before) {
+      ++pastesCut;
+      if (!status.startsWith(QStringLiteral("Pegado en parte: ")) &&
+          !status.startsWith(QStringLiteral("No se pegó nada: ")))
+        Fail(what, "a paste kept '" + after.toStdString() + "' of '" + w.full.toStdString() +
+                       "' and the status line says '" + status.toStdString() + "'");
+    } else if (after == w.full && after != w.before && !status.isEmpty()) {
+      Fail(what, "a paste kept whole, yet the status line says '" + status.toStdString() + "'");
+    }
+  }
+
+  // A field the person's typing changed leaves the status line empty.
+  void CheckTyped(const std::string& what) {
+    if (!typed_)
+      return;
+    const TypedWatch w = *typed_;
+    typed_.reset();
+    if (w.edit != nullptr && w.edit->text() != w.before && !StatusLine().isEmpty())
+      Fail(what, "typing changed a field and the status line still says '" +
+                     StatusLine().toStdString() + "'");
+  }
+
+  // "&Calcular" fills the status line when it computes, and leaves it empty
+  // when it refuses.
+  void CheckCalcular(const std::string& what, bool pressed, bool refused) {
+    if (!pressed || p_.window.TransferDialog == nullptr)
+      return;
+    const QString status = StatusLine();
+    if (refused && !status.isEmpty())
+      Fail(what,
+           "a refused \"&Calcular\" left the status line saying '" + status.toStdString() + "'");
+    if (!refused && !status.startsWith(QStringLiteral("Vuelo calculado: ")))
+      Fail(what, "\"&Calcular\" computed and the status line says '" + status.toStdString() + "'");
   }
 
   void AnswerModal() {
@@ -451,8 +658,35 @@ class Monkey {
                "field " + std::string(info.english) + " holds a character its filter refuses");
       }
     }
-    if (std::memchr(p_.window.TransferStruct.LBDataEdit, '\0', 80) == nullptr)
+    if (std::memchr(p_.window.TransferStruct.LBDataEdit, '\0', 80) == nullptr) {
       Fail(what, "\"Dato:\" is not terminated");
+    } else {
+      for (const char* c = p_.window.TransferStruct.LBDataEdit; *c != '\0'; ++c) {
+        if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7F)
+          Fail(what, "\"Dato:\" holds a control character in the record");
+      }
+    }
+    // The form's fields as they stand.
+    if (form != nullptr) {
+      for (const fotovuelo::FormFieldInfo& info : fotovuelo::AllFields()) {
+        const std::string text = form->EditOf(info.field)->GetText();
+        const fotovuelo::CharSet accepted(info.filter);
+        if (text.size() >= info.width)
+          Fail(what, "field " + std::string(info.english) + " holds more than its limit");
+        for (const char c : text) {
+          if (!accepted.Has(c))
+            Fail(what,
+                 "field " + std::string(info.english) + " shows a character its filter refuses");
+        }
+      }
+      const std::string dato = form->ListBoxData->GetText();
+      if (dato.size() > 79)
+        Fail(what, "\"Dato:\" holds more than 79 characters");
+      for (const char c : dato) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+          Fail(what, "\"Dato:\" shows a control character");
+      }
+    }
     const std::uint32_t states[] = {
         p_.window.TransferStruct.CheckBox1, p_.window.TransferStruct.CheckBox2,
         p_.window.TransferStruct.CheckBox3, p_.window.TransferStruct.CheckBox4,
@@ -497,6 +731,23 @@ class Monkey {
   bool resultsChosen_ = false;
   QPointer<QAbstractButton> watched_;
   std::array<char, 30000> report_{};
+
+  struct PasteWatch {
+    QPointer<QLineEdit> edit;
+    QString before;
+    QString head;     // the text before the selection (or the caret)
+    QString tail;     // the text after it
+    QString cleaned;  // the pasted text as the field should take it
+    QString full;     // head + cleaned + tail: the paste kept whole
+    int modalsBefore = 0;
+    bool happened = false;  // the toolkit pastes nothing empty over no selection
+  };
+  std::optional<PasteWatch> paste_;
+  struct TypedWatch {
+    QPointer<QLineEdit> edit;
+    QString before;
+  };
+  std::optional<TypedWatch> typed_;
 };
 
 TEST(Monkey, RandomEventsKeepTheProgramsPromises) {
@@ -510,7 +761,8 @@ TEST(Monkey, RandomEventsKeepTheProgramsPromises) {
           summary << "seed " << seed << ": " << settings.events << " events, " << monkey.formsOpened
                   << " forms opened, " << monkey.calcularPressed << " \"&Calcular\" ("
                   << monkey.refusals << " refused, " << monkey.reportsWritten << " new reports), "
-                  << monkey.modalsAnswered << " modal windows answered";
+                  << monkey.modalsAnswered << " modal windows answered, " << monkey.pastesIntoFields
+                  << " pastes into fields (" << monkey.pastesCut << " cut and said)";
           p.mainWidget.close();
         },
         0);

@@ -6,8 +6,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QRadioButton>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -46,6 +52,31 @@ bool Checked(TTransferDialog* form, int id) {
 std::string Text(TTransferDialog* form, int id) {
   auto* edit = qobject_cast<QLineEdit*>(Control(form, id));
   return edit == nullptr ? std::string("?") : edit->text().toStdString();
+}
+
+// The status line at the form's foot, as the user reads it.
+QString Status(TTransferDialog* form) {
+  auto* line = qobject_cast<QLabel*>(Control(form, res::kStatusLine));
+  return line == nullptr ? QStringLiteral("(no status line)") : line->text();
+}
+
+// Ctrl+V over the whole text of a field, with clip on the clipboard.
+void PasteOver(TTransferDialog* form, int id, const QString& clip) {
+  auto* edit = qobject_cast<QLineEdit*>(Control(form, id));
+  ASSERT_NE(edit, nullptr);
+  edit->setFocus();
+  edit->selectAll();
+  QApplication::clipboard()->setText(clip);
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Answers the refusal box that "&Calcular" is about to open.
+void AnswerRefusal() {
+  fotovuelo::testing::OnNextModal([](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    box->button(QMessageBox::Ok)->click();
+  });
 }
 
 std::vector<std::string> ListLines(TTransferDialog* form) {
@@ -130,15 +161,15 @@ TEST(DataForm, FieldsTakeOnlyTheirCharactersUpToTheirLimits) {
     form->ListBoxData->Clear();
     QTest::keyClicks(dato, QString(85, QLatin1Char('x')));
     EXPECT_EQ(form->ListBoxData->GetText(), std::string(79, 'x'));
-    // A paste passes the same filter as typing.
+    // A paste passes the same filter as typing, and keeps what it lets through.
     QApplication::clipboard()->setText("12-3");
     auto* mf = qobject_cast<QLineEdit*>(Control(form, res::kEditMf));
     mf->clear();
     mf->paste();
-    EXPECT_EQ(Text(form, res::kEditMf), "");
-    QApplication::clipboard()->setText("123");
-    mf->paste();
     EXPECT_EQ(Text(form, res::kEditMf), "123");
+    QApplication::clipboard()->setText("456");
+    mf->paste();
+    EXPECT_EQ(Text(form, res::kEditMf), "123456");
     p.mainWidget.close();
   });
 }
@@ -325,6 +356,178 @@ TEST(DataForm, CalcularReportsTheWorkedFlightAndRefusesWithAMessage) {
   });
 }
 
+TEST(DataForm, PastesKeepWhatFitsAndTheStatusLineSaysWhatWasLeftOut) {
+  RunProgram([&](Program& p) {
+    TTransferDialog* form = OpenForm(p);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Status(form), "");
+    // Cut at the field's length: what was left out is said.
+    PasteOver(form, res::kEditMf, "1234567");
+    EXPECT_EQ(Text(form, res::kEditMf), "123456");
+    EXPECT_EQ(
+        Status(form),
+        QString::fromUtf8("Pegado en parte: el campo admite 6 caracteres y quedó fuera «7»."));
+    // A number copied with its line end, and blanks about it.
+    PasteOver(form, res::kEditMf, "15000\n");
+    EXPECT_EQ(Text(form, res::kEditMf), "15000");
+    EXPECT_EQ(Status(form), "") << "the new paste clears the old message";
+    PasteOver(form, res::kEditVc, " 250 \r\n");
+    EXPECT_EQ(Text(form, res::kEditVc), "250");
+    PasteOver(form, res::kEditEmis, "S\r\n");
+    EXPECT_EQ(Text(form, res::kEditEmis), "S");
+    PasteOver(form, res::kEditVobtu, "0,002");
+    EXPECT_EQ(Text(form, res::kEditVobtu), "0002");
+    EXPECT_EQ(Status(form), QString::fromUtf8("Pegado en parte: no se admite «,»."));
+    // 100 kB into "Dato:": its 79 characters, and the rest counted.
+    PasteOver(form, res::kEditDato, QString(100000, QLatin1Char('x')));
+    EXPECT_EQ(form->ListBoxData->GetText(), std::string(79, 'x'));
+    EXPECT_EQ(Status(form), QString::fromUtf8("Pegado en parte: el campo admite 79 caracteres y "
+                                              "quedaron fuera otros 99921."));
+    // A character Windows-1252 lacks no longer sinks the whole paste.
+    PasteOver(form, res::kEditDato, QString::fromUtf8("Cámara Ω RC-30"));
+    EXPECT_EQ(form->ListBoxData->GetText(), "C\xE1mara  RC-30");
+    EXPECT_EQ(Status(form), QString::fromUtf8("Pegado en parte: no se admite «Ω»."));
+    PasteOver(form, res::kEditDato, QString::fromUtf8("Ω"));
+    EXPECT_EQ(form->ListBoxData->GetText(), "C\xE1mara  RC-30") << "nothing to keep: unchanged";
+    EXPECT_EQ(Status(form), QString::fromUtf8("No se pegó nada: no se admite «Ω»."));
+    // Line feeds, tabs and control bytes become blanks; "Add" makes one line.
+    PasteOver(form, res::kEditDato, QString::fromUtf8("Zona\tnorte\nRío\x07seco\r\n"));
+    EXPECT_EQ(form->ListBoxData->GetText(), "Zona norte R\xEDo seco");
+    EXPECT_EQ(Status(form), "");
+    Click(form, res::kCmAddListBox);
+    const std::vector<std::string> lines = ListLines(form);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Zona norte R\xEDo seco"), lines.end());
+    PasteOver(form, res::kEditDato, "uno\r\ndos");
+    Click(form, framework::IDOK);
+    EXPECT_STREQ(p.window.TransferStruct.LBDataEdit, "uno dos");
+    for (const std::string& line : p.window.TransferStruct.ListBoxData.Get().Strings)
+      EXPECT_EQ(line.find_first_of("\r\n\t"), std::string::npos) << line;
+    p.mainWidget.close();
+  });
+}
+
+TEST(DataForm, EveryFieldAndRadioButtonHasASpanishTooltipWithItsUnit) {
+  RunProgram([&](Program& p) {
+    TTransferDialog* form = OpenForm(p);
+    ASSERT_NE(form, nullptr);
+    using fotovuelo::FormField;
+    // The field's name as the tip begins, and the unit it names.
+    const struct {
+      FormField field;
+      const char* name;
+      const char* unit;
+    } fields[] = {
+        {FormField::Mf, "Mf:", "sin unidad"},
+        {FormField::f, "f:", "milímetros (mm)"},
+        {FormField::LDIMSR, "Sl:", "milímetros (mm)"},
+        {FormField::ADIMSR, "Sa:", "milímetros (mm)"},
+        {FormField::P, "p:", "por ciento (%)"},
+        {FormField::Q, "q:", "por ciento (%)"},
+        {FormField::L, "L:", "kilómetros (km)"},
+        {FormField::A, "A:", "kilómetros (km)"},
+        {FormField::VOBTU, "T. Obturación:", "segundos (s)"},
+        {FormField::Vc, "V. Crucero:", "kilómetros por hora (km/h)"},
+        {FormField::Vmi, "V. Mínima:", "kilómetros por hora (km/h)"},
+        {FormField::Cotmin, "Cota min.:", "metros (m)"},
+        {FormField::Cotmax, "Cota max.:", "metros (m)"},
+        {FormField::Cotmed, "Cota med.:", "metros (m)"},
+        {FormField::Lat_g, "Lat0, grados:", "grados (°)"},
+        {FormField::Lat_m, "Lat0, minutos:", "minutos de arco (')"},
+        {FormField::Lat_s, "Lat0, segundos:", "segundos de arco (\")"},
+        {FormField::Lon_g, "Lon0, grados:", "grados (°)"},
+        {FormField::Lon_m, "Lon0, minutos:", "minutos de arco (')"},
+        {FormField::Lon_s, "Lon0, segundos:", "segundos de arco (\")"},
+        {FormField::Az_g, "Acimut, grados:", "grados (°)"},
+        {FormField::Az_m, "Acimut, minutos:", "minutos de arco (')"},
+        {FormField::Az_s, "Acimut, segundos:", "segundos de arco (\")"},
+        {FormField::Emis, "N/S:", "una letra"},
+        {FormField::Gree, "E/W:", "una letra"},
+    };
+    static_assert(std::size(fields) == fotovuelo::kFormFieldCount);
+    auto tip = [&](int id) { return Control(form, id)->toolTip(); };
+    for (const auto& f : fields) {
+      const QString text = tip(TTransferDialog::ControlIdOf(f.field));
+      EXPECT_TRUE(text.startsWith(QString::fromUtf8(f.name)))
+          << f.name << ": " << text.toStdString();
+      EXPECT_TRUE(text.contains(QString::fromUtf8(f.unit))) << f.name << ": " << text.toStdString();
+    }
+    // The conventions a newcomer could not guess.
+    const QString azimuth = tip(res::kEditAzg);
+    for (const char* fact : {"desde el sur", "agujas del reloj", "0° vuela al sur", "90° al oeste",
+                             "a la derecha del sentido de vuelo"}) {
+      EXPECT_TRUE(azimuth.contains(QString::fromUtf8(fact))) << fact;
+    }
+    for (const int id : {res::kEditAzm, res::kEditAzs})
+      EXPECT_TRUE(tip(id).contains(QString::fromUtf8("desde el sur"))) << id;
+    EXPECT_TRUE(
+        tip(res::kEditLdimsr).contains(QString::fromUtf8("a lo largo de la línea de vuelo")));
+    EXPECT_TRUE(
+        tip(res::kEditAdimsr).contains(QString::fromUtf8("perpendicular a la línea de vuelo")));
+    EXPECT_TRUE(tip(res::kEditEmis).contains(QString::fromUtf8("S: sur")));
+    EXPECT_TRUE(tip(res::kEditGree).contains(QString::fromUtf8("W: oeste")));
+    EXPECT_TRUE(
+        tip(res::kEditVc).contains(QString::fromUtf8("velocidad\nde operación, no a esta")));
+    // "Dato:" and the four radio buttons.
+    EXPECT_TRUE(tip(res::kEditDato).contains(QString::fromUtf8("79 caracteres")));
+    EXPECT_TRUE(tip(res::kRadioWgs84).contains(QString::fromUtf8("a = 6378137 m")));
+    EXPECT_TRUE(tip(res::kRadioHayford).contains(QString::fromUtf8("a = 6378388 m")));
+    EXPECT_TRUE(tip(res::kRadioAnalogico).contains(QString::fromUtf8("10 km de viraje")));
+    EXPECT_TRUE(tip(res::kRadioDigital).contains(QString::fromUtf8("no suma")));
+    p.mainWidget.close();
+  });
+}
+
+TEST(DataForm, TheStatusLineSaysWhatCalcularComputedUntilAFieldChanges) {
+  RunProgram([&](Program& p) {
+    TTransferDialog* form = OpenForm(p);
+    ASSERT_NE(form, nullptr);
+    // Below the buttons, inside the form's own size: nothing of the template moved.
+    QWidget* line = Control(form, res::kStatusLine);
+    const QRect close = Control(form, framework::IDOK)->geometry();
+    EXPECT_GT(line->geometry().top(), close.bottom());
+    EXPECT_LE(line->geometry().bottom(), WidgetOf(*form)->height());
+    const QString computed =
+        QStringLiteral("Vuelo calculado: 24 fotogramas en 3 fajas, altura 2286 m");
+
+    TypeWorkedFlight(form);
+    EXPECT_EQ(Status(form), "");
+    Click(form, res::kCmCalcular);
+    EXPECT_EQ(Status(form), computed);
+    // A field changes: the line clears. Typing, a radio button, a paste.
+    Type(form, res::kEditDato, "x");
+    EXPECT_EQ(Status(form), "");
+    Click(form, res::kCmCalcular);
+    EXPECT_EQ(Status(form), computed);
+    Click(form, res::kRadioHayford);
+    EXPECT_EQ(Status(form), "");
+    Click(form, res::kCmCalcular);
+    EXPECT_EQ(Status(form), computed) << "Hayford: the same counts and height";
+    PasteOver(form, res::kEditA, "2.5");
+    EXPECT_EQ(Status(form), "");
+    Click(form, res::kCmCalcular);
+    EXPECT_EQ(Status(form),
+              QStringLiteral("Vuelo calculado: 16 fotogramas en 2 fajas, altura 2286 m"));
+    Click(form, res::kCmCalcular);  // again, nothing changed: still said
+    EXPECT_EQ(Status(form),
+              QStringLiteral("Vuelo calculado: 16 fotogramas en 2 fajas, altura 2286 m"));
+    // One strip of one photograph, at a height with decimals.
+    PasteOver(form, res::kEditMf, "15500");
+    PasteOver(form, res::kEditL, "1");
+    PasteOver(form, res::kEditA, "1");
+    Click(form, res::kCmCalcular);
+    EXPECT_EQ(Status(form),
+              QStringLiteral("Vuelo calculado: 1 fotograma en 1 faja, altura 2362.2 m"));
+
+    // A refused "&Calcular" says nothing there.
+    PasteOver(form, res::kEditF, "0");
+    EXPECT_EQ(Status(form), "");
+    AnswerRefusal();
+    Click(form, res::kCmCalcular);
+    EXPECT_EQ(Status(form), "");
+    p.mainWidget.close();
+  });
+}
+
 TEST(DataForm, ScreenshotOfTheWorkedFlight) {
   RunProgram([&](Program& p) {
     TTransferDialog* form = OpenForm(p);
@@ -335,6 +538,56 @@ TEST(DataForm, ScreenshotOfTheWorkedFlight) {
     EXPECT_LE(window->frameGeometry().height(), 768);
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(FOTOVUELO_SCREENSHOT_DIR)));
     EXPECT_TRUE(window->grab().save(QStringLiteral(FOTOVUELO_SCREENSHOT_DIR "/data_form.png")));
+    p.mainWidget.close();
+  });
+}
+
+// The form with the azimuth's tooltip shown, composed from the form and the
+// tooltip's own window as they stand on the screen; the form with the status
+// line after "&Calcular"; and with a paste's message.
+TEST(DataForm, ScreenshotsOfATooltipAndTheStatusLine) {
+  RunProgram([&](Program& p) {
+    TTransferDialog* form = OpenForm(p);
+    ASSERT_NE(form, nullptr);
+    TypeWorkedFlight(form);
+    QWidget* window = WidgetOf(*form);
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(FOTOVUELO_SCREENSHOT_DIR)));
+
+    QWidget* azimuth = Control(form, res::kEditAzg);
+    const QPoint at = azimuth->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, azimuth->mapToGlobal(at));
+    QApplication::sendEvent(azimuth, &help);
+    QWidget* tip = nullptr;
+    for (int i = 0; i < 100 && tip == nullptr; ++i) {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->inherits("QTipLabel") && w->isVisible())
+          tip = w;
+      }
+      if (tip == nullptr)
+        QTest::qWait(10);
+    }
+    ASSERT_NE(tip, nullptr) << "no tooltip came up";
+    const QRect formRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const QRect tipRect = tip->geometry();
+    const QRect canvas = formRect.united(tipRect);
+    QImage picture(canvas.size(), QImage::Format_RGB32);
+    picture.fill(Qt::darkGray);
+    {
+      QPainter painter(&picture);
+      painter.drawPixmap(formRect.topLeft() - canvas.topLeft(), window->grab());
+      painter.drawPixmap(tipRect.topLeft() - canvas.topLeft(), tip->grab());
+    }
+    EXPECT_TRUE(picture.save(QStringLiteral(FOTOVUELO_SCREENSHOT_DIR "/data_form_tooltip.png")));
+    tip->hide();
+
+    Click(form, res::kCmCalcular);
+    EXPECT_TRUE(Status(form).startsWith(QStringLiteral("Vuelo calculado: ")));
+    EXPECT_TRUE(
+        window->grab().save(QStringLiteral(FOTOVUELO_SCREENSHOT_DIR "/data_form_status.png")));
+    PasteOver(form, res::kEditMf, "1234567");
+    EXPECT_TRUE(Status(form).startsWith(QStringLiteral("Pegado en parte: ")));
+    EXPECT_TRUE(
+        window->grab().save(QStringLiteral(FOTOVUELO_SCREENSHOT_DIR "/data_form_paste.png")));
     p.mainWidget.close();
   });
 }
