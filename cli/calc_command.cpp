@@ -11,6 +11,7 @@
 
 #include "cli/calc_keys.h"
 #include "cli/geodesy_options.h"
+#include "cli/help_text.h"
 #include "compute/calculo.h"
 #include "exports/export_format.h"
 #include "files/file_writer.h"
@@ -92,7 +93,6 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       "Computes a photogrammetric flight and prints its Spanish report, as the data form's "
       "\"Calcular\" does.",
       "fotovuelo-calc"};
-  app.get_formatter()->column_width(34);
   std::string form_path;
   bool raw = false;
   bool example = false;
@@ -125,17 +125,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   std::map<const CalcKey*, std::string> given;
   std::map<const CalcKey*, CLI::Option*> options;
   for (const CalcKey* key = KeysBegin(); key != KeysEnd(); ++key) {
-    std::string help;
-    if (key->field) {
-      const FormFieldInfo& info = FieldInfo(*key->field);
-      help = "Field \"" + cp1252::ToUtf8(info.label) + "\": at most " +
-             std::to_string(info.width - 1) + " of \"" + std::string(info.filter) + "\"";
-    } else if (key->name == "ellipsoid") {
-      help = "wgs84, hayford or none (only wgs84 checks \"WGS 84\")";
-    } else {
-      help = "analog, digital or none (only analog checks \"Anal\u00f3gico\")";
-    }
-    options[key] = app.add_option("--" + std::string(key->name), given[key], help)
+    options[key] = app.add_option("--" + std::string(key->name), given[key], KeyHelp(*key))
                        ->option_text("VALUE")
                        ->expected(1);
   }
@@ -155,10 +145,14 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   // Extras are listed here, in the order given and cut short: the parser's
   // own message lists them backwards, whole.
   app.allow_extras();
+  DescribeCommand(app);
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
     out << app.help();
+    return kExitOk;
+  } catch (const CLI::CallForVersion& e) {
+    out << e.what() << "\n";
     return kExitOk;
   } catch (const CLI::ConversionError& e) {
     // "Could not convert: --raw = VALUE" would quote the value whole.
