@@ -13,6 +13,7 @@
 
 #include "cli/calc_keys.h"
 #include "cli/geodesy_options.h"
+#include "cli/help_text.h"
 #include "cli/planning_keys.h"
 #include "compute/calculo.h"
 #include "exports/export_format.h"
@@ -122,19 +123,10 @@ struct KeyOptions {
 
 void AddKeyOptions(CLI::App& app, KeyOptions& keys) {
   for (const CalcKey* key = KeysBegin(); key != KeysEnd(); ++key) {
-    std::string help;
-    if (key->field) {
-      const FormFieldInfo& info = FieldInfo(*key->field);
-      help = "Field \"" + cp1252::ToUtf8(info.label) + "\": at most " +
-             std::to_string(info.width - 1) + " of \"" + std::string(info.filter) + "\"";
-    } else if (key->name == "ellipsoid") {
-      help = "wgs84, hayford or none (only wgs84 checks \"WGS 84\")";
-    } else {
-      help = "analog, digital or none (only analog checks \"Anal\u00f3gico\")";
-    }
-    keys.options[key] = app.add_option("--" + std::string(key->name), keys.given[key], help)
-                            ->option_text("VALUE")
-                            ->expected(1);
+    keys.options[key] =
+        app.add_option("--" + std::string(key->name), keys.given[key], KeyHelp(*key))
+            ->option_text("VALUE")
+            ->expected(1);
   }
 }
 
@@ -182,11 +174,12 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
       "Computes a photogrammetric flight and prints its Spanish report, as the data form's "
       "\"Calcular\" does.",
       "fotovuelo-calc"};
-  app.get_formatter()->column_width(34);
   CalcRequest request;
   std::string form_path;
   bool example = false;
-  app.add_option("--form", form_path, "Read 'key = value' lines (# comments); options override it")
+  app.add_option("--form", form_path,
+                 "Read a flight or form file ('key = value' lines; - is standard input); options "
+                 "override it")
       ->option_text("FILE");
   app.add_flag("--raw", request.raw, "Write the report's exact bytes: Windows-1252 with CR LF");
   std::string format_name = "report";
@@ -219,10 +212,14 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
   // Extras are listed here, in the order given and cut short: the parser's
   // own message lists them backwards, whole.
   app.allow_extras();
+  DescribeCommand(app);
   try {
     app.parse(ParserArguments(args));
   } catch (const CLI::CallForHelp&) {
     out << app.help();
+    return Stop{"", kExitOk};
+  } catch (const CLI::CallForVersion& e) {
+    out << e.what() << "\n";
     return Stop{"", kExitOk};
   } catch (const CLI::ConversionError& e) {
     // "Could not convert: --raw = VALUE" would quote the value whole.
