@@ -103,9 +103,9 @@ struct CalcRequest {
   std::optional<exports::Format> format;  // none: the Spanish report or the analysis
   bool analysis = false;                  // --format analysis
   analysis::PlanningTexts planning;
-  GeodesyOptions geodesy;
-  bool raw = false;           // the report's exact bytes
-  bool output_given = false;  // --output was given, maybe empty
+  exports::ExportOptions export_options;  // --geodesy, --utm-zone
+  bool raw = false;                       // the report's exact bytes
+  bool output_given = false;              // --output was given, maybe empty
   std::string output_path;
 };
 
@@ -197,7 +197,9 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
                    " is not one of report, geojson, kml, gpx, csv, svg, json, analysis";
           },
           "{report,geojson,kml,gpx,csv,svg,json,analysis}");
-  AddGeodesyOptions(app, request.geodesy);
+  // Its options live as long as the parser: read them before it goes.
+  GeodesyOptions geodesy;
+  AddGeodesyOptions(app, geodesy);
   CLI::Option* output_option =
       app.add_option("--output", request.output_path,
                      "Write to FILE (whole or not at all) instead of standard output")
@@ -261,8 +263,9 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
   request.analysis = format_name == "analysis";
   if (request.format && request.raw)
     return Stop{"--raw applies to --format report only", kExitUsage};
-  if (const auto error = CheckGeodesyOptions(request.geodesy, request.format.has_value()))
+  if (const auto error = CheckGeodesyOptions(geodesy, request.format.has_value()))
     return Stop{*error, kExitUsage};
+  request.export_options = ExportOptionsOf(geodesy);
   return request;
 }
 
@@ -297,7 +300,7 @@ std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& request) {
     }
     return stop;
   }
-  auto exported = exports::MakeFlightExport(*flight, ExportOptionsOf(request.geodesy));
+  auto exported = exports::MakeFlightExport(*flight, request.export_options);
   if (const auto* error = std::get_if<std::string>(&exported)) {
     Stop stop{"cannot export the flight: " + *error, kExitRefused};
     if (json) {
