@@ -13,6 +13,7 @@
 
 #include "cli/calc_keys.h"
 #include "cli/geodesy_options.h"
+#include "cli/help_text.h"
 #include "cli/planning_keys.h"
 #include "compute/calculo.h"
 #include "exports/export_format.h"
@@ -102,9 +103,9 @@ struct CalcRequest {
   std::optional<exports::Format> format;  // none: the Spanish report or the analysis
   bool analysis = false;                  // --format analysis
   analysis::PlanningTexts planning;
-  GeodesyOptions geodesy;
-  bool raw = false;           // the report's exact bytes
-  bool output_given = false;  // --output was given, maybe empty
+  exports::ExportOptions export_options;  // --geodesy, --utm-zone
+  bool raw = false;                       // the report's exact bytes
+  bool output_given = false;              // --output was given, maybe empty
   std::string output_path;
 };
 
@@ -122,19 +123,10 @@ struct KeyOptions {
 
 void AddKeyOptions(CLI::App& app, KeyOptions& keys) {
   for (const CalcKey* key = KeysBegin(); key != KeysEnd(); ++key) {
-    std::string help;
-    if (key->field) {
-      const FormFieldInfo& info = FieldInfo(*key->field);
-      help = "Field \"" + cp1252::ToUtf8(info.label) + "\": at most " +
-             std::to_string(info.width - 1) + " of \"" + std::string(info.filter) + "\"";
-    } else if (key->name == "ellipsoid") {
-      help = "wgs84, hayford or none (only wgs84 checks \"WGS 84\")";
-    } else {
-      help = "analog, digital or none (only analog checks \"Anal\u00f3gico\")";
-    }
-    keys.options[key] = app.add_option("--" + std::string(key->name), keys.given[key], help)
-                            ->option_text("VALUE")
-                            ->expected(1);
+    keys.options[key] =
+        app.add_option("--" + std::string(key->name), keys.given[key], KeyHelp(*key))
+            ->option_text("VALUE")
+            ->expected(1);
   }
 }
 
@@ -182,11 +174,12 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
       "Computes a photogrammetric flight and prints its Spanish report, as the data form's "
       "\"Calcular\" does.",
       "fotovuelo-calc"};
-  app.get_formatter()->column_width(34);
   CalcRequest request;
   std::string form_path;
   bool example = false;
-  app.add_option("--form", form_path, "Read 'key = value' lines (# comments); options override it")
+  app.add_option("--form", form_path,
+                 "Read a flight or form file ('key = value' lines; - is standard input); options "
+                 "override it")
       ->option_text("FILE");
   app.add_flag("--raw", request.raw, "Write the report's exact bytes: Windows-1252 with CR LF");
   std::string format_name = "report";
@@ -204,7 +197,9 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
                    " is not one of report, geojson, kml, gpx, csv, svg, json, analysis";
           },
           "{report,geojson,kml,gpx,csv,svg,json,analysis}");
-  AddGeodesyOptions(app, request.geodesy);
+  // Its options live as long as the parser: read them before it goes.
+  GeodesyOptions geodesy;
+  AddGeodesyOptions(app, geodesy);
   CLI::Option* output_option =
       app.add_option("--output", request.output_path,
                      "Write to FILE (whole or not at all) instead of standard output")
@@ -219,10 +214,14 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
   // Extras are listed here, in the order given and cut short: the parser's
   // own message lists them backwards, whole.
   app.allow_extras();
+  DescribeCommand(app);
   try {
     app.parse(ParserArguments(args));
   } catch (const CLI::CallForHelp&) {
     out << app.help();
+    return Stop{"", kExitOk};
+  } catch (const CLI::CallForVersion& e) {
+    out << e.what() << "\n";
     return Stop{"", kExitOk};
   } catch (const CLI::ConversionError& e) {
     // "Could not convert: --raw = VALUE" would quote the value whole.
@@ -264,8 +263,9 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
   request.analysis = format_name == "analysis";
   if (request.format && request.raw)
     return Stop{"--raw applies to --format report only", kExitUsage};
-  if (const auto error = CheckGeodesyOptions(request.geodesy, request.format.has_value()))
+  if (const auto error = CheckGeodesyOptions(geodesy, request.format.has_value()))
     return Stop{*error, kExitUsage};
+  request.export_options = ExportOptionsOf(geodesy);
   return request;
 }
 
@@ -300,7 +300,7 @@ std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& request) {
     }
     return stop;
   }
-  auto exported = exports::MakeFlightExport(*flight, ExportOptionsOf(request.geodesy));
+  auto exported = exports::MakeFlightExport(*flight, request.export_options);
   if (const auto* error = std::get_if<std::string>(&exported)) {
     Stop stop{"cannot export the flight: " + *error, kExitRefused};
     if (json) {

@@ -17,9 +17,9 @@ class Option;
 namespace fotovuelo::cli {
 
 struct GeodesyOptions {
-  std::string geodesy = "report";  // --geodesy report|exact
-  std::string utm_zone;            // --utm-zone 30, 30N, 30S
-  const CLI::Option* utm_zone_option = nullptr;
+  std::string geodesy = "report";                // --geodesy report|exact
+  std::string utm_zone;                          // --utm-zone 30, 30N, 30S
+  const CLI::Option* utm_zone_option = nullptr;  // owned by the parser: valid while it lives
 };
 
 // Adds --geodesy and --utm-zone to the command; a zone that is not 1 to 60

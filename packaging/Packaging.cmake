@@ -5,12 +5,14 @@ set(CPACK_PACKAGE_NAME fotovuelo)
 set(CPACK_PACKAGE_VENDOR "Fotovuelo")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Planning of aerial photogrammetric flights")
+# In lines of at most 80 characters, as the control file's description wants
+# (lintian: extended-description-line-too-long).
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Fotovuelo computes a photogrammetric flight from one data form: flying height, base, "
-    "strip spacing, counts, speeds and times, and the geographic coordinates of every "
-    "exposure centre on the WGS 84 or Hayford ellipsoid. It has a desktop program and the "
-    "command-line tool fotovuelo-calc, which also exports the block as GeoJSON, KML, GPX, CSV "
-    "and an SVG picture.")
+    "Fotovuelo computes a photogrammetric flight from one data form: flying\n"
+    "height, base, strip spacing, counts, speeds and times, and the geographic\n"
+    "coordinates of every exposure centre on the WGS 84 or Hayford ellipsoid.\n"
+    "It has a desktop program and the command-line tool fotovuelo-calc, which\n"
+    "also exports the block as GeoJSON, KML, GPX, CSV and an SVG picture.")
 set(FOTOVUELO_PACKAGE_CONTACT "Fotovuelo developers <developers@fotovuelo.invalid>"
     CACHE STRING "Maintainer of the Debian package")
 set(CPACK_PACKAGE_CONTACT "${FOTOVUELO_PACKAGE_CONTACT}")

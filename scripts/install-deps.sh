@@ -17,8 +17,9 @@ packages=(
   clang libclang-rt-14-dev
   # the format check (scripts/format-check.sh): clang-format 14
   clang-format
-  # packaging
-  dpkg-dev file
+  # packaging, and the manual pages: help2man writes fotovuelo-calc.1 from
+  # its --help, groff checks both pages, lintian the package
+  dpkg-dev file help2man groff-base lintian
   # a Spanish locale, to show that reading and writing numbers ignore it
   locales
 )

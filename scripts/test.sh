@@ -42,6 +42,22 @@ cpack --config "${build}/CPackConfig.cmake" -G DEB -B build/package >/dev/null
 debs=(build/package/fotovuelo_*.deb)
 deb=${debs[0]}
 
+# Every program in the package has its manual page: lintian must not say
+# binary-without-manpage (called no-manual-page by Debian 12's lintian, which
+# takes either name). It says other things of a CPack package: no copyright
+# file, no changelog, ... (see the README, Installation). Exit status 2 is a
+# tag found, 1 lintian's own failure.
+status=0
+manual=$(lintian --fail-on warning --tags binary-without-manpage "${deb}" 2>/dev/null) || status=$?
+if [ "${status}" -eq 2 ]; then
+  echo "${manual}" >&2
+  echo "lintian: a program of ${deb##*/} has no manual page" >&2
+  exit 1
+elif [ "${status}" -ne 0 ]; then
+  echo "lintian could not check ${deb##*/} (status ${status})" >&2
+  exit 1
+fi
+
 check_example() {  # $1: the fotovuelo-calc to run
   local example
   example=$("$1" --example)
@@ -56,15 +72,18 @@ if [ "${CI:-}" = true ]; then
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --reinstall "$PWD/${deb}" >/dev/null
   check_example /usr/bin/fotovuelo-calc
+  [ -f /usr/share/man/man1/fotovuelo-calc.1.gz ] ||
+    { echo "the package installed no manual page for fotovuelo-calc" >&2; exit 1; }
   echo "== package: ${deb##*/} installed; /usr/bin/fotovuelo-calc --example ran"
 else
   # A developer's machine is left alone: the package's files are listed and
   # checked, and its fotovuelo-calc runs from an unpacked copy.
   contents=$(dpkg-deb -c "${deb}" | awk '{print $NF}')
-  expected=(./usr/bin/fotovuelo-calc)
+  expected=(./usr/bin/fotovuelo-calc ./usr/share/man/man1/fotovuelo-calc.1.gz)
   if [ -x "${build}/app/fotovuelo" ]; then
     expected+=(./usr/bin/fotovuelo ./usr/share/applications/fotovuelo.desktop
-               ./usr/share/icons/hicolor/32x32/apps/fotovuelo.xpm ./usr/share/pixmaps/fotovuelo.xpm)
+               ./usr/share/icons/hicolor/32x32/apps/fotovuelo.xpm ./usr/share/pixmaps/fotovuelo.xpm
+               ./usr/share/man/man1/fotovuelo.1.gz)
   fi
   for file in "${expected[@]}"; do
     grep -qxF "${file}" <<<"${contents}" ||
