@@ -29,7 +29,8 @@ struct ExportedCentre {
   int strip = 0;      // 1-based
   int exposure = 0;   // 1-based position along the strip
   std::string id;     // ASCII and unambiguous: "S02E03" is exposure 3 of strip 2
-  std::string label;  // the report's label, UTF-8: "Ø32" is exposure 3 of strip 2
+  std::string label;  // the report's label, UTF-8: "Ø32" is exposure 3 of strip 2 ("Ø[3,2]"
+                      // in a block of more than 20 strips or exposures)
   // Degrees, minutes, seconds and thousandths of the two numbers below, UTF-8:
   // the report line's own text (39° 58' 30.501"N) where the numbers are the
   // report's, else written from the numbers, truncated as the report does.

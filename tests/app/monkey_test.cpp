@@ -465,11 +465,11 @@ class Monkey {
     }
 
     // The report.
-    if (std::memchr(fotovuelo::buffer_Tesmara, '\0', 30000) == nullptr)
+    if (std::memchr(fotovuelo::buffer_Tesmara.data(), '\0', 30000) == nullptr)
       Fail(what, "the report is not terminated within its first 30000 characters");
-    if (std::memcmp(report_.data(), fotovuelo::buffer_Tesmara, report_.size()) != 0) {
+    if (std::memcmp(report_.data(), fotovuelo::buffer_Tesmara.data(), report_.size()) != 0) {
       ++reportsWritten;
-      std::memcpy(report_.data(), fotovuelo::buffer_Tesmara, report_.size());
+      std::memcpy(report_.data(), fotovuelo::buffer_Tesmara.data(), report_.size());
     }
   }
 

@@ -70,8 +70,8 @@ double WorstDistance(const Case& c) {
       if (i > 0)
         geodesic.Direct(lat, lon, along, p.bm, lat, lon);
       double distance = 0;
-      geodesic.Inverse(lat, lon, lat_sign * centres.Latitud[i][j],
-                       lon_sign * centres.Longitud[i][j], distance);
+      geodesic.Inverse(lat, lon, lat_sign * centres.Latitud(i, j),
+                       lon_sign * centres.Longitud(i, j), distance);
       worst = std::max(worst, distance);
     }
   }

@@ -189,8 +189,8 @@ TEST(ReportWriter, ReportsMatchTheReferenceWriterAllOverTheGlobe) {
           ++reports;
           for (int j = 0; j < flight->centres.nfajas; ++j) {
             for (int i = 0; i < flight->centres.nFot_faj; ++i) {
-              across += flight->centres.Latitud[i][j] < 0;
-              across += flight->centres.Longitud[i][j] < 0;
+              across += flight->centres.Latitud(i, j) < 0;
+              across += flight->centres.Longitud(i, j) < 0;
             }
           }
         }

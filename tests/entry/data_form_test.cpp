@@ -294,13 +294,13 @@ TEST(DataForm, CalcularReportsTheWorkedFlightAndRefusesWithAMessage) {
     TTransferDialog* form = OpenForm(p);
     ASSERT_NE(form, nullptr);
     TypeWorkedFlight(form);
-    std::memset(fotovuelo::buffer_Tesmara, 0, sizeof fotovuelo::buffer_Tesmara);
+    std::memset(fotovuelo::buffer_Tesmara.data(), 0, fotovuelo::buffer_Tesmara.size());
     Click(form, res::kCmCalcular);
-    EXPECT_EQ(std::string(fotovuelo::buffer_Tesmara), Golden("worked_flight_wgs84_analog.txt"));
+    EXPECT_EQ(std::string(fotovuelo::buffer_Tesmara.Text()), Golden("worked_flight_wgs84_analog.txt"));
     // The computation read the controls, not the record.
     EXPECT_STREQ(p.window.TransferStruct.Mf_Edit, "");
 
-    const std::string before(fotovuelo::buffer_Tesmara, sizeof fotovuelo::buffer_Tesmara);
+    const std::string before(fotovuelo::buffer_Tesmara.data(), fotovuelo::buffer_Tesmara.size());
     auto* focal = qobject_cast<QLineEdit*>(Control(form, res::kEditF));
     focal->clear();
     QTest::keyClicks(focal, "0");
@@ -320,7 +320,7 @@ TEST(DataForm, CalcularReportsTheWorkedFlightAndRefusesWithAMessage) {
     EXPECT_FALSE(title.isEmpty());
     EXPECT_EQ(text, QString::fromUtf8("El dato «f»: debe ser mayor que 0."));
     EXPECT_EQ(WidgetOf(*form)->focusWidget(), focal);
-    EXPECT_EQ(std::string(fotovuelo::buffer_Tesmara, sizeof fotovuelo::buffer_Tesmara), before);
+    EXPECT_EQ(std::string(fotovuelo::buffer_Tesmara.data(), fotovuelo::buffer_Tesmara.size()), before);
     p.mainWidget.close();
   });
 }

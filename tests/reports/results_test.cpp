@@ -71,7 +71,7 @@ Shown Resultados(Program& p, const std::function<void(QWidget*)>& look = {}) {
 }
 
 void ClearReport() {
-  std::memset(fotovuelo::buffer_Tesmara, 0, sizeof fotovuelo::buffer_Tesmara);
+  std::memset(fotovuelo::buffer_Tesmara.data(), 0, fotovuelo::buffer_Tesmara.size());
 }
 
 TEST(Resultados, DefaultsBeforeAnyComputation) {
@@ -126,7 +126,7 @@ TEST(Resultados, OpenFormIsStoredFirstAndNewDataStandsAboveTheOldReport) {
     ASSERT_NE(form, nullptr);
     TypeWorkedFlight(form);
     Click(form, res::kCmCalcular);
-    const std::string report(fotovuelo::buffer_Tesmara);
+    const std::string report(fotovuelo::buffer_Tesmara.Text());
     // Changed after "&Calcular", not stored, and the form stays open.
     auto* scale = qobject_cast<QLineEdit*>(ControlOf(*form, res::kEditMf));
     scale->clear();
