@@ -297,13 +297,14 @@ std::optional<Refusal> ComputeBlock(const FlightInputs& in, const Metres& metres
   p.nfajas = std::get<Count>(strips).count;
   const long long centres = static_cast<long long>(p.nfajas) * p.nFot_faj;
   if (centres > kMaxCentres) {
-    const std::string block = std::to_string(p.nfajas) + " x " + std::to_string(p.nFot_faj);
+    const std::string strips = std::to_string(p.nfajas);
+    const std::string photos = std::to_string(p.nFot_faj);
     const std::string most = std::to_string(kMaxCentres);
     return Refusal{FormField::A,
-                   "da un bloque de " + block + std::string(" centros de toma, más de "_cp1252) + most +
-                       std::string(" (el máximo)"_cp1252),
-                   "gives a block of " + block + " exposure centres, more than " + most +
-                       " (the most a block may hold)",
+                   "da un bloque de " + strips + " fajas de " + photos +
+                       std::string(" fotos, más de "_cp1252) + most + " centros de toma",
+                   "gives a block of " + strips + " strips of " + photos +
+                       " photographs, more than " + most + " exposure centres",
                    std::nullopt,
                    {FormField::L, FormField::Q, FormField::P, FormField::Mf, FormField::ADIMSR,
                     FormField::LDIMSR}};

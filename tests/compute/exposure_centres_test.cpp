@@ -45,6 +45,7 @@ Computed ComputeBlock(const Block& b) {
   form[F::Emis] = b.emis;
   form[F::Gree] = b.gree;
   form.wgs84 = b.wgs84 ? 1 : 0;
+  form.hayford = b.wgs84 ? 0 : 1;
   Computed r;
   r.in = ReadForm(form);
   EXPECT_FALSE(ComputeFlightParameters(r.in, r.p));

@@ -42,6 +42,7 @@ double WorstDistance(const Case& c) {
                                               {F::Az_g, c.az_deg},
                                               {F::Az_m, "0"}});
   form.wgs84 = c.wgs84 ? 1 : 0;
+  form.hayford = c.wgs84 ? 0 : 1;
   auto result = std::make_unique<FlightResult>();
   const auto refusal = ComputeFlight(form, *result);
   EXPECT_FALSE(refusal);

@@ -65,7 +65,9 @@ TEST(Report, GoldenFiles) {
                                                  {F::Az_m, "0"},
                                                  {F::Az_s, "30"}});
   southern_western.wgs84 = 0;
+  southern_western.hayford = 1;
   southern_western.analogico = 0;
+  southern_western.digital = 1;
   const struct {
     const char* file;
     FormTexts form;
@@ -140,6 +142,7 @@ TEST(Report, OptionalLines) {
 
   FormTexts digital = FormTexts::WorkedFlight();
   digital.analogico = 0;
+  digital.digital = 1;
   const std::string text = Utf8(Report(digital));
   EXPECT_EQ(text.find("película"), std::string::npos);
   EXPECT_NE(text.find("Superficie util Km2 = 3.333\r\n\r\nVelocidad de operación"),
@@ -186,6 +189,7 @@ TEST(Report, SecondsCarryAndThousandths) {
   std::strcpy(in.StringGree, "");
   auto centres = std::make_unique<ExposureCentres>();
   centres->nfajas = centres->nFot_faj = 1;
+  centres->Resize(1, 1);
   centres->Latitud(0, 0) = 12.1;
   centres->Latitud_g(0, 0) = 12;
   centres->Latitud_m(0, 0) = 59;

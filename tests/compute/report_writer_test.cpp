@@ -182,6 +182,7 @@ TEST(ReportWriter, ReportsMatchTheReferenceWriterAllOverTheGlobe) {
           const std::string az_text = std::to_string(az);
           form[F::Az_g] = az_text;
           form.analogico = reports % 2 == 0 ? 0U : 1U;
+          form.digital = 1U - form.analogico;
           ASSERT_FALSE(ComputeFlight(form, *flight)) << lat << " " << lon << " " << az;
           ASSERT_EQ(Written(*flight),
                     ReferenceReport(flight->inputs, flight->parameters, flight->centres))
