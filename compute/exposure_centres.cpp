@@ -162,7 +162,8 @@ Refusal TooNearThePole() {
 
 Refusal PastThePole() {
   return Refusal{FormField::Lat_g,
-                 "desde este punto de partida los centros de toma pasarían por el polo",
+                 std::string("desde este punto de partida los centros de toma pasarían por el "
+                             "polo"_cp1252),
                  "takes the exposure centres past the pole from this start point",
                  std::nullopt,
                  {FormField::Lat_m, FormField::Lat_s, FormField::A, FormField::L, FormField::Az_g}};

@@ -229,11 +229,6 @@ std::optional<Refusal> CheckInputs(const FlightInputs& in) {
     return NotPositive(FormField::VOBTU);
   if (!(in.Vc > 0))
     return NotPositive(FormField::Vc);
-  // At 100 % the base or the spacing is nothing; above it, negative.
-  for (const auto& [field, value] : {std::pair{FormField::P, in.P}, {FormField::Q, in.Q}}) {
-    if (!(value < 100))
-      return Refuse(field, "debe ser menor que 100", "must be less than 100");
-  }
   if (in.Cotmin > in.Cotmax) {
     return Refusal{FormField::Cotmin, std::string("no puede ser mayor que «Cota max.»"_cp1252),
                    "must not be above the highest terrain (Cota max.)", std::nullopt,

@@ -121,7 +121,7 @@ FlightInputs ReadForm(const FlightForm& form);
 
 // Everything the exposure centres and the report need. Nothing when the input
 // lies outside the computation's domain (a text that is not a number, a zero
-// divisor, an overlap of 100 % or more, a start point or azimuth out of range,
+// divisor, a start point or azimuth out of range,
 // no ellipsoid or camera chosen, terrain heights out of order, an operating
 // speed below 1 km/h, more than kMaxCentres exposure centres, an integer
 // result outside 32 bits): then the refusal says which field and why, and
