@@ -169,14 +169,17 @@ Refusal PastThePole() {
                  {FormField::Lat_m, FormField::Lat_s, FormField::A, FormField::L, FormField::Az_g}};
 }
 
-// Whether a step from `from` to `to` stays in the forward step's domain: a
-// change of longitude within the bound, and a latitude not past the pole.
-std::optional<Refusal> CheckStep(const GeoPoint& from, const GeoPoint& to) {
+// Why a step from `from` to `to` leaves the forward step's domain: a change
+// of longitude beyond the bound, or a latitude past the pole. Called only
+// once OutOfDomain has said it does.
+[[gnu::noinline]] Refusal StepRefusal(const GeoPoint& from, const GeoPoint& to) {
   if (!(std::fabs(to.lon - from.lon) <= kMaxStepLongitudeChange))  // also NaN
     return TooNearThePole();
-  if (!(std::fabs(to.lat) <= 90.0))
-    return PastThePole();
-  return std::nullopt;
+  return PastThePole();
+}
+
+inline bool OutOfDomain(const GeoPoint& from, const GeoPoint& to) {
+  return !(std::fabs(to.lon - from.lon) <= kMaxStepLongitudeChange) || !(std::fabs(to.lat) <= 90.0);
 }
 
 }  // namespace
@@ -207,8 +210,8 @@ std::optional<Refusal> ComputeExposureCentres(const FlightInputs& in, const Flig
   for (std::size_t j = 1; j < out.V_Latitud.size(); ++j) {
     const GeoPoint from{out.V_Latitud[j - 1], out.V_Latit_r[j - 1], out.V_Longitud[j - 1]};
     const GeoPoint start = ForwardStep(from, p.am, across, frame);
-    if (auto refusal = CheckStep(from, start))
-      return refusal;
+    if (OutOfDomain(from, start))
+      return StepRefusal(from, start);
     out.V_Latitud[j] = start.lat;
     out.V_Latit_r[j] = start.lat_r;
     out.V_Longitud[j] = start.lon;
@@ -218,20 +221,31 @@ std::optional<Refusal> ComputeExposureCentres(const FlightInputs& in, const Flig
   for (int j = 0; j < p.nfajas; ++j) {
     const auto strip = static_cast<std::size_t>(j);
     GeoPoint at{out.V_Latitud[strip], out.V_Latit_r[strip], out.V_Longitud[strip]};
+    double* const lat = out.Latitud.Strip(j);
+    double* const lat_r = out.Latit_r.Strip(j);
+    double* const lon = out.Longitud.Strip(j);
     for (int i = 0; i < p.nFot_faj; ++i) {
       if (i > 0) {
         const GeoPoint next = ForwardStep(at, p.bm, along, frame);
-        if (auto refusal = CheckStep(at, next))
-          return refusal;
+        if (OutOfDomain(at, next))
+          return StepRefusal(at, next);
         at = next;
       }
-      out.Latitud(i, j) = at.lat;
-      out.Latit_r(i, j) = at.lat_r;
-      out.Longitud(i, j) = at.lon;
+      lat[i] = at.lat;
+      lat_r[i] = at.lat_r;
+      lon[i] = at.lon;
     }
   }
 
   for (int j = 0; j < p.nfajas; ++j) {
+    const double* const lat = out.Latitud.Strip(j);
+    const double* const lon = out.Longitud.Strip(j);
+    int* const lat_g = out.Latitud_g.Strip(j);
+    int* const lat_m = out.Latitud_m.Strip(j);
+    float* const lat_s = out.Latitud_s.Strip(j);
+    int* const lon_g = out.Longitud_g.Strip(j);
+    int* const lon_m = out.Longitud_m.Strip(j);
+    float* const lon_s = out.Longitud_s.Strip(j);
     for (int i = 0; i < p.nFot_faj; ++i) {
       // A coordinate that cannot be told in degrees: refused, naming the
       // start point's field that led there.
@@ -243,14 +257,10 @@ std::optional<Refusal> ComputeExposureCentres(const FlightInputs& in, const Flig
                        "takes exposure centre " + cp1252::ToUtf8(label) + " to a " +
                            std::string(en) + " that cannot be written in degrees"};
       };
-      if (!SplitDegrees(out.Latitud(i, j), out.Latitud_g(i, j), out.Latitud_m(i, j),
-                        out.Latitud_s(i, j))) {
+      if (!SplitDegrees(lat[i], lat_g[i], lat_m[i], lat_s[i]))
         return runaway(FormField::Lat_g, "latitud", "latitude");
-      }
-      if (!SplitDegrees(out.Longitud(i, j), out.Longitud_g(i, j), out.Longitud_m(i, j),
-                        out.Longitud_s(i, j))) {
+      if (!SplitDegrees(lon[i], lon_g[i], lon_m[i], lon_s[i]))
         return runaway(FormField::Lon_g, "longitud", "longitude");
-      }
     }
   }
   return std::nullopt;

@@ -10,7 +10,9 @@
 // the Greenwich meridian.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,18 +74,42 @@ GeoPoint ForwardStep(const GeoPoint& from, float s, const StepDirection& directi
 template <typename T>
 class CentreTable {
  public:
+  CentreTable() = default;
+  CentreTable(const CentreTable& other) { *this = other; }
+  CentreTable& operator=(const CentreTable& other) {
+    if (this != &other) {
+      Allocate(other.exposures_, other.size_);
+      std::copy(other.values_.get(), other.values_.get() + size_, values_.get());
+    }
+    return *this;
+  }
+  CentreTable(CentreTable&&) noexcept = default;
+  CentreTable& operator=(CentreTable&&) noexcept = default;
+
+  // Room for exposures x strips values, each written before it is read: the
+  // computation fills every one, so none is cleared first.
   void Resize(int exposures, int strips) {
-    exposures_ = static_cast<std::size_t>(exposures);
-    values_.resize(exposures_ * static_cast<std::size_t>(strips));
+    Allocate(static_cast<std::size_t>(exposures),
+             static_cast<std::size_t>(exposures) * static_cast<std::size_t>(strips));
   }
   T& operator()(int exposure, int strip) { return values_[Index(exposure, strip)]; }
   const T& operator()(int exposure, int strip) const { return values_[Index(exposure, strip)]; }
+  // The values of one strip, exposure 0 first: for loops along a strip.
+  T* Strip(int strip) { return values_.get() + Index(0, strip); }
+  const T* Strip(int strip) const { return values_.get() + Index(0, strip); }
 
  private:
+  void Allocate(std::size_t exposures, std::size_t size) {
+    if (size != size_)
+      values_ = size == 0 ? nullptr : std::make_unique_for_overwrite<T[]>(size);
+    size_ = size;
+    exposures_ = exposures;
+  }
   std::size_t Index(int exposure, int strip) const {
     return static_cast<std::size_t>(strip) * exposures_ + static_cast<std::size_t>(exposure);
   }
-  std::vector<T> values_;
+  std::unique_ptr<T[]> values_;
+  std::size_t size_ = 0;
   std::size_t exposures_ = 0;
 };
 

@@ -196,7 +196,7 @@ char* PutWholeSeconds(char* out, int seconds) {
 
 // The label of exposure i of strip j (both from 1): "111" for 11 and 1, or
 // "[11,1]" in a block of more than 20 strips or exposures (see CentreLabel).
-char* PutLabel(char* out, int exposure, int strip, bool bracketed) {
+inline char* PutLabel(char* out, int exposure, int strip, bool bracketed) {
   if (!bracketed)
     return PutInt(PutInt(out, exposure), strip);
   *out++ = '[';
@@ -233,20 +233,40 @@ struct Letters {
   bool bracketed;  // labels "[i,j]"
 };
 
-char* WriteExposureLine(char* out, const ExposureCentres& centres, const Letters& letters, int i,
-                        int j) {
+// The tables of one strip, read along it.
+struct StripRow {
+  const double* lat;
+  const int* lat_g;
+  const int* lat_m;
+  const float* lat_s;
+  const double* lon;
+  const int* lon_g;
+  const int* lon_m;
+  const float* lon_s;
+
+  StripRow(const ExposureCentres& c, int j)
+      : lat(c.Latitud.Strip(j)),
+        lat_g(c.Latitud_g.Strip(j)),
+        lat_m(c.Latitud_m.Strip(j)),
+        lat_s(c.Latitud_s.Strip(j)),
+        lon(c.Longitud.Strip(j)),
+        lon_g(c.Longitud_g.Strip(j)),
+        lon_m(c.Longitud_m.Strip(j)),
+        lon_s(c.Longitud_s.Strip(j)) {}
+};
+
+char* WriteExposureLine(char* out, const StripRow& row, const Letters& letters, int i, int j) {
+  const auto k = static_cast<std::size_t>(i);
   out = Put(out, "Ø"_cp1252);
   out = PutLabel(out, i + 1, j + 1, letters.bracketed);
   out = Put(out, " = ");
-  out = WriteCoordinate(out, centres.Latitud(i, j), centres.Latitud_g(i, j),
-                        centres.Latitud_m(i, j), centres.Latitud_s(i, j), letters.typed_lat,
-                        letters.other_lat);
+  out = WriteCoordinate(out, row.lat[k], row.lat_g[k], row.lat_m[k], row.lat_s[k],
+                        letters.typed_lat, letters.other_lat);
   out = Put(out, "      Long");
   out = PutLabel(out, i + 1, j + 1, letters.bracketed);
   out = Put(out, " = ");
-  out = WriteCoordinate(out, centres.Longitud(i, j), centres.Longitud_g(i, j),
-                        centres.Longitud_m(i, j), centres.Longitud_s(i, j), letters.typed_lon,
-                        letters.other_lon);
+  out = WriteCoordinate(out, row.lon[k], row.lon_g[k], row.lon_m[k], row.lon_s[k],
+                        letters.typed_lon, letters.other_lon);
   return Put(out, "\r\n");
 }
 
@@ -324,12 +344,13 @@ std::size_t WriteReport(const FlightInputs& in, const FlightParameters& p,
   const Letters letters{Typed(in.StringEmis), in.Emis ? "N" : "S", Typed(in.StringGree),
                         in.Greew ? "E" : "W", BracketedLabels(centres)};
   for (int j = 0; j < centres.nfajas; ++j) {
+    const StripRow row(centres, j);
     for (int i = 0; i < centres.nFot_faj; ++i) {
       if (char* at = out.Room(kMaxExposureLine)) {
-        out.Advance(WriteExposureLine(at, centres, letters, i, j));
+        out.Advance(WriteExposureLine(at, row, letters, i, j));
       } else {
         char line[kMaxExposureLine];
-        out.Write(line, WriteExposureLine(line, centres, letters, i, j));
+        out.Write(line, WriteExposureLine(line, row, letters, i, j));
       }
     }
   }

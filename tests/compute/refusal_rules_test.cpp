@@ -111,8 +111,9 @@ TEST(RefusalRules, EveryRuleNamesItsFieldAndLeavesTheBufferAsItWas) {
     const auto refusal = Calculo(rule.form, fixed, sizeof fixed);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->choice, rule.choice);
-    if (!rule.choice)
+    if (!rule.choice) {
       EXPECT_EQ(refusal->field, rule.field);
+    }
     EXPECT_EQ(cp1252::ToUtf8(refusal->SpanishMessage()), rule.spanish);
     EXPECT_FALSE(refusal->rule_en.empty());
     EXPECT_EQ(std::string(fixed, sizeof fixed), before);
