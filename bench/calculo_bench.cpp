@@ -73,8 +73,7 @@ void BM_CalculoLargestBlock(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   fotovuelo::FlightResult result;
-  if (fotovuelo::ComputeFlight(form, result) ||
-      result.parameters.N != fotovuelo::kMaxCentres) {
+  if (fotovuelo::ComputeFlight(form, result) || result.parameters.N != fotovuelo::kMaxCentres) {
     state.SkipWithError("the benchmark form is not a 500 x 500 block");
   }
 }

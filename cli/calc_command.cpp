@@ -95,7 +95,7 @@ struct Stop {
 // What the command line asks for.
 struct CalcRequest {
   FormTexts form;
-  GivenFields given{};  // the fields given a value, which a refusal names first
+  GivenFields given{};                    // the fields given a value, which a refusal names first
   std::optional<exports::Format> format;  // none: the Spanish report or the analysis
   bool analysis = false;                  // --format analysis
   analysis::PlanningTexts planning;

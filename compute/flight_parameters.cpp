@@ -83,18 +83,17 @@ std::variant<Count, Refusal> CountOf(float length, float step, FormField field,
   const float stored = static_cast<float>(q);
   if (!(stored >= 0 && stored <= static_cast<float>(kMaxCentres))) {  // also catches NaN
     if (stored < 0) {
-      return Refusal{field,
-                     std::string("da un número negativo de "_cp1252) + std::string(things_es),
-                     "gives a negative number of " + std::string(things_en), std::nullopt,
-                     std::move(related)};
+      return Refusal{
+          field, std::string("da un número negativo de "_cp1252) + std::string(things_es),
+          "gives a negative number of " + std::string(things_en), std::nullopt, std::move(related)};
     }
     return Refusal{field,
                    std::string("necesita más de "_cp1252) + std::to_string(kMaxCentres) + " " +
                        std::string(things_es) + " (el bloque tiene como mucho " +
                        std::to_string(kMaxCentres) + " centros de toma)",
-                   "needs more than " + std::to_string(kMaxCentres) + " " +
-                       std::string(things_en) + " (a block has at most " +
-                       std::to_string(kMaxCentres) + " exposure centres)",
+                   "needs more than " + std::to_string(kMaxCentres) + " " + std::string(things_en) +
+                       " (a block has at most " + std::to_string(kMaxCentres) +
+                       " exposure centres)",
                    std::nullopt, std::move(related)};
   }
   int count = *TruncateToInt(q);  // 0 to kMaxCentres
@@ -106,7 +105,8 @@ std::variant<Count, Refusal> CountOf(float length, float step, FormField field,
 // A text that is read as typed, in the order the fields are read: the first
 // that is not one number is kept.
 void NoteNumber(FlightInputs& in, FormField field, const std::string& text) {
-  if (!in.not_a_number && !IsOneNumber(text, FieldInfo(field).filter.find('.') != std::string_view::npos))
+  if (!in.not_a_number &&
+      !IsOneNumber(text, FieldInfo(field).filter.find('.') != std::string_view::npos))
     in.not_a_number = field;
 }
 
@@ -179,13 +179,15 @@ std::optional<Refusal> CheckAngle(int g, int m, float s, FormField degrees, int 
   const Extended angle = g + m / static_cast<Extended>(60) + s / static_cast<Extended>(3600);
   const std::string limit = std::to_string(most);
   if (below && angle >= most) {
-    return Refusal{degrees, "da " + std::string(what_es) + " de " + limit + std::string("° o más"_cp1252),
+    return Refusal{degrees,
+                   "da " + std::string(what_es) + " de " + limit + std::string("° o más"_cp1252),
                    "gives " + std::string(what_en) + " of " + limit + " degrees or more",
                    std::nullopt,
                    {next(1), next(2)}};
   }
   if (!below && angle > most) {
-    return Refusal{degrees, "da " + std::string(what_es) + " mayor que " + limit + std::string("°"_cp1252),
+    return Refusal{degrees,
+                   "da " + std::string(what_es) + " mayor que " + limit + std::string("°"_cp1252),
                    "gives " + std::string(what_en) + " above " + limit + " degrees",
                    std::nullopt,
                    {next(1), next(2)}};
@@ -230,12 +232,15 @@ std::optional<Refusal> CheckInputs(const FlightInputs& in) {
   if (!(in.Vc > 0))
     return NotPositive(FormField::Vc);
   if (in.Cotmin > in.Cotmax) {
-    return Refusal{FormField::Cotmin, std::string("no puede ser mayor que «Cota max.»"_cp1252),
-                   "must not be above the highest terrain (Cota max.)", std::nullopt,
+    return Refusal{FormField::Cotmin,
+                   std::string("no puede ser mayor que «Cota max.»"_cp1252),
+                   "must not be above the highest terrain (Cota max.)",
+                   std::nullopt,
                    {FormField::Cotmax}};
   }
   if (in.Cotmed < in.Cotmin || in.Cotmed > in.Cotmax) {
-    return Refusal{FormField::Cotmed, std::string("debe estar entre «Cota min.» y «Cota max.»"_cp1252),
+    return Refusal{FormField::Cotmed,
+                   std::string("debe estar entre «Cota min.» y «Cota max.»"_cp1252),
                    "must lie between the lowest and the highest terrain (Cota min., Cota max.)",
                    std::nullopt,
                    {FormField::Cotmin, FormField::Cotmax}};
@@ -246,8 +251,8 @@ std::optional<Refusal> CheckInputs(const FlightInputs& in) {
   if (auto refusal = CheckAngle(in.Lon_g, in.Lon_m, in.Lon_s, FormField::Lon_g, 180, false,
                                 "una longitud", "a longitude"))
     return refusal;
-  if (auto refusal = CheckAngle(in.Az_g, in.Az_m, in.Az_s, FormField::Az_g, 360, true,
-                                "un acimut", "an azimuth"))
+  if (auto refusal = CheckAngle(in.Az_g, in.Az_m, in.Az_s, FormField::Az_g, 360, true, "un acimut",
+                                "an azimuth"))
     return refusal;
   if (!in.wgs84 && !in.hayford) {
     return Refusal{FormField::Lat_g, "hay que elegir uno de los dos elipsoides",
@@ -281,9 +286,8 @@ std::optional<Refusal> ComputeBlock(const FlightInputs& in, const Metres& metres
               "fotos por faja", "photographs per strip");
   if (const auto* refusal = std::get_if<Refusal>(&photos))
     return *refusal;
-  const auto strips =
-      CountOf(metres.A, p.am, FormField::A, {FormField::Q, FormField::Mf, FormField::ADIMSR},
-              "fajas", "strips");
+  const auto strips = CountOf(metres.A, p.am, FormField::A,
+                              {FormField::Q, FormField::Mf, FormField::ADIMSR}, "fajas", "strips");
   if (const auto* refusal = std::get_if<Refusal>(&strips))
     return *refusal;
   p.Cbm = std::get<Count>(photos).quotient;

@@ -12,9 +12,9 @@ ReportBuffer buffer_Tesmara;
 
 std::string_view ReportBuffer::Text() const {
   const void* nul = std::memchr(bytes_.data(), '\0', bytes_.size());
-  return {bytes_.data(), nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) -
-                                                                   bytes_.data())
-                                        : bytes_.size()};
+  return {bytes_.data(),
+          nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - bytes_.data())
+                         : bytes_.size()};
 }
 
 using cp1252::operator""_cp1252;

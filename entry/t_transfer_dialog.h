@@ -13,7 +13,7 @@
 namespace fotovuelo {
 enum class FormField : int;
 enum class FormButton : int;
-}
+}  // namespace fotovuelo
 
 // Lines added to the information list with "Add" since the program started;
 // never reset, also not when a form closes without storing its list.

@@ -51,7 +51,8 @@ const char* FlightExport::EllipsoidName() const {
 }
 
 const ExportedCentre* FlightExport::StripBegin(int strip) const {
-  return centres.data() + static_cast<std::size_t>(strip - 1) * static_cast<std::size_t>(exposures_per_strip);
+  return centres.data() +
+         static_cast<std::size_t>(strip - 1) * static_cast<std::size_t>(exposures_per_strip);
 }
 
 const ExportedCentre* FlightExport::StripEnd(int strip) const {
@@ -125,7 +126,8 @@ std::variant<FlightExport, std::string> MakeFlightExport(const FlightResult& fli
   }
   const double lat_sign = flight.inputs.Emis ? -1.0 : 1.0;
   const double lon_sign = flight.inputs.Greew ? -1.0 : 1.0;
-  out.centres.reserve(static_cast<std::size_t>(out.strips) * static_cast<std::size_t>(out.exposures_per_strip));
+  out.centres.reserve(static_cast<std::size_t>(out.strips) *
+                      static_cast<std::size_t>(out.exposures_per_strip));
   for (int j = 0; j < out.strips; ++j) {
     for (int i = 0; i < out.exposures_per_strip; ++i) {
       const ReportedCentre reported = ReportCentre(flight.inputs, flight.centres, i, j);

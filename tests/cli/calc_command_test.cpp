@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sys/wait.h>
+#include <algorithm>
 
 #include <cstdio>
 #include <filesystem>
@@ -275,23 +275,30 @@ TEST(FotovueloCalc, RefusedComputationsExitThree) {
       {{"--focal", "152.4.1"}, "--focal: focal length (f) is not one number"},
       {{"--lat-sec", "1.2."}, "--lat-sec: start latitude seconds (Lat0 (segundos)) is not one"},
       {{"--az-sec", "."}, "--az-sec: azimuth seconds (Acimut (segundos)) is not one number"},
-      {{"--lat-deg", "95"}, "--lat-deg: start latitude degrees (Lat0 (grados)) gives a latitude "
-                            "above 90 degrees"},
-      {{"--lat-deg", "90", "--lat-sec", "0.5"}, "--lat-deg: start latitude degrees (Lat0 "
-                                                "(grados)) gives a latitude above 90 degrees"},
-      {{"--lon-deg", "999"}, "--lon-deg: start longitude degrees (Lon0 (grados)) gives a "
-                             "longitude above 180 degrees"},
-      {{"--lat-min", "75"}, "--lat-min: start latitude minutes (Lat0 (minutos)) must be less "
-                            "than 60"},
-      {{"--lon-sec", "60"}, "--lon-sec: start longitude seconds (Lon0 (segundos)) must be less "
-                            "than 60"},
-      {{"--az-deg", "400"}, "--az-deg: azimuth degrees (Acimut (grados)) gives an azimuth of "
-                            "360 degrees or more"},
-      {{"--az-deg", "359", "--az-min", "60"}, "--az-min: azimuth minutes (Acimut (minutos)) "
-                                              "must be less than 60"},
+      {{"--lat-deg", "95"},
+       "--lat-deg: start latitude degrees (Lat0 (grados)) gives a latitude "
+       "above 90 degrees"},
+      {{"--lat-deg", "90", "--lat-sec", "0.5"},
+       "--lat-deg: start latitude degrees (Lat0 "
+       "(grados)) gives a latitude above 90 degrees"},
+      {{"--lon-deg", "999"},
+       "--lon-deg: start longitude degrees (Lon0 (grados)) gives a "
+       "longitude above 180 degrees"},
+      {{"--lat-min", "75"},
+       "--lat-min: start latitude minutes (Lat0 (minutos)) must be less "
+       "than 60"},
+      {{"--lon-sec", "60"},
+       "--lon-sec: start longitude seconds (Lon0 (segundos)) must be less "
+       "than 60"},
+      {{"--az-deg", "400"},
+       "--az-deg: azimuth degrees (Acimut (grados)) gives an azimuth of "
+       "360 degrees or more"},
+      {{"--az-deg", "359", "--az-min", "60"},
+       "--az-min: azimuth minutes (Acimut (minutos)) "
+       "must be less than 60"},
       {{"--az-min", "99"}, "--az-min: azimuth minutes (Acimut (minutos)) must be less than 60"},
-      {{"--lat-deg", "89", "--lat-min", "59", "--lat-sec", "30", "--az-deg", "180",
-        "--area-width", "1"},
+      {{"--lat-deg", "89", "--lat-min", "59", "--lat-sec", "30", "--az-deg", "180", "--area-width",
+        "1"},
        "--lat-deg: start latitude degrees (Lat0 (grados)) takes the exposure centres past the "
        "pole"},
       {{"--lat-deg", "89", "--lat-min", "59", "--lat-sec", "59.99", "--format", "csv"},
@@ -300,8 +307,9 @@ TEST(FotovueloCalc, RefusedComputationsExitThree) {
        "degrees"},
       {{"--ellipsoid", "none"}, "--ellipsoid: ellipsoid (WGS 84 / Hayford) must be chosen"},
       {{"--camera", "none"}, "--camera: camera (Analógico / Digital) must be chosen"},
-      {{"--terrain-min", "900"}, "--terrain-min: lowest terrain (Cota min.) must not be above "
-                                 "the highest terrain"},
+      {{"--terrain-min", "900"},
+       "--terrain-min: lowest terrain (Cota min.) must not be above "
+       "the highest terrain"},
       {{"--terrain-mean", "50"}, "--terrain-mean: mean terrain (Cota med.) must lie between"},
       // 99 % alone is a block of 3 x 290: computed.
       {{"--forward-overlap", "99"}, ""},

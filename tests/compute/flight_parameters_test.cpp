@@ -158,9 +158,8 @@ TEST(FlightParameters, ScaleNumberEntersAsARealQuotientOfThousands) {
 TEST(FlightParameters, ExtendedPrecisionDecidesTruncatedScales) {
   // 2016 / (150 x 0.001) is 13439.99... with a 64-bit significand and
   // exactly 13440 in double: the former is the scale the program prints.
-  const Outcome r = Compute(
-      WorkedFlightWith({{F::Mf, "10000"}, {F::f, "150"}, {F::Cotmin, "0"}, {F::Cotmed, "516"},
-                        {F::Cotmax, "600"}}));
+  const Outcome r = Compute(WorkedFlightWith(
+      {{F::Mf, "10000"}, {F::f, "150"}, {F::Cotmin, "0"}, {F::Cotmed, "516"}, {F::Cotmax, "600"}}));
   ASSERT_FALSE(r.refusal);
   EXPECT_EQ(r.p.Hm, 1500.0f);
   EXPECT_EQ(r.p.Escmin, 13439);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "compute/calculo.h"
-#include "text/cp1252.h"
 #include "form_fixtures.h"
+#include "text/cp1252.h"
 
 namespace fotovuelo {
 namespace {

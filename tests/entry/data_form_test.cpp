@@ -296,7 +296,8 @@ TEST(DataForm, CalcularReportsTheWorkedFlightAndRefusesWithAMessage) {
     TypeWorkedFlight(form);
     std::memset(fotovuelo::buffer_Tesmara.data(), 0, fotovuelo::buffer_Tesmara.size());
     Click(form, res::kCmCalcular);
-    EXPECT_EQ(std::string(fotovuelo::buffer_Tesmara.Text()), Golden("worked_flight_wgs84_analog.txt"));
+    EXPECT_EQ(std::string(fotovuelo::buffer_Tesmara.Text()),
+              Golden("worked_flight_wgs84_analog.txt"));
     // The computation read the controls, not the record.
     EXPECT_STREQ(p.window.TransferStruct.Mf_Edit, "");
 
@@ -320,7 +321,8 @@ TEST(DataForm, CalcularReportsTheWorkedFlightAndRefusesWithAMessage) {
     EXPECT_FALSE(title.isEmpty());
     EXPECT_EQ(text, QString::fromUtf8("El dato «f»: debe ser mayor que 0."));
     EXPECT_EQ(WidgetOf(*form)->focusWidget(), focal);
-    EXPECT_EQ(std::string(fotovuelo::buffer_Tesmara.data(), fotovuelo::buffer_Tesmara.size()), before);
+    EXPECT_EQ(std::string(fotovuelo::buffer_Tesmara.data(), fotovuelo::buffer_Tesmara.size()),
+              before);
     p.mainWidget.close();
   });
 }

@@ -76,8 +76,8 @@ TEST(ExportOutput, ARefusedComputationWritesNoFileAndKeepsAnOlderOne) {
 // the report as much as every export.
 TEST(ExportOutput, BlocksAMapCannotHoldAreRefusedWithoutAFile) {
   const std::vector<std::string> empty = {"--example", "--area-width", "0"};
-  const std::vector<std::string> pole = {"--example", "--lat-deg",     "89", "--lat-min", "58",
-                                         "--az-deg",  "180", "--area-length", "20"};
+  const std::vector<std::string> pole = {
+      "--example", "--lat-deg", "89", "--lat-min", "58", "--az-deg", "180", "--area-length", "20"};
   ASSERT_EQ(Calc(empty).status, 0);
   EXPECT_EQ(Calc(pole).status, 3);
   for (const char* format : kFormats) {

@@ -16,13 +16,13 @@ namespace fotovuelo::exports_test {
 namespace {
 
 // 1380 m x 2415 m steps: 55 km is 40 exposures, 144 km 60 strips.
-const std::vector<std::string> kSixtyByForty = {"--example", "--area-length", "55",
-                                                "--area-width", "144"};
+const std::vector<std::string> kSixtyByForty = {"--example", "--area-length", "55", "--area-width",
+                                                "144"};
 // Steps of 50 m both ways: 25 x 25 km is 500 x 500, the largest block.
 const std::vector<std::string> kLargest = {
-    "--example",         "--scale",        "1000", "--sensor-length", "100", "--sensor-width",
-    "100",               "--forward-overlap", "50", "--side-overlap",  "50",  "--area-length",
-    "25",                "--area-width",   "25"};
+    "--example", "--scale",           "1000", "--sensor-length", "100", "--sensor-width",
+    "100",       "--forward-overlap", "50",   "--side-overlap",  "50",  "--area-length",
+    "25",        "--area-width",      "25"};
 
 std::vector<std::string> With(std::vector<std::string> args, std::vector<std::string> more) {
   args.insert(args.end(), more.begin(), more.end());
@@ -54,8 +54,8 @@ TEST(LargeBlock, TheReportLabelsEveryCentreUnambiguously) {
   const std::vector<ReportLine> lines = ReportLines(report.out);
   ASSERT_EQ(lines.size(), 2400u);
   for (std::size_t k = 0; k < lines.size(); ++k) {
-    const std::string label = "Ø[" + std::to_string(k % 40 + 1) + "," +
-                              std::to_string(k / 40 + 1) + "]";
+    const std::string label =
+        "Ø[" + std::to_string(k % 40 + 1) + "," + std::to_string(k / 40 + 1) + "]";
     ASSERT_EQ(lines[k].label, label);
   }
   // The line's own "Long" label repeats it.

@@ -77,10 +77,10 @@ void CheckReport(const std::string& report) {
   if (lines != photos * strips)
     Fail("the report's exposure lines are not strips x exposures", report.substr(0, 400));
   const bool bracketed = photos > 20 || strips > 20;
-  if (lines > 0 && report.find(bracketed ? "\n\u00d8[1,1] = " : "\n\u00d8" "11 = ") ==
-                       std::string::npos) {
-    Fail("the first exposure line is not labelled as the block's size asks",
-         report.substr(0, 400));
+  if (lines > 0 && report.find(bracketed ? "\n\u00d8[1,1] = "
+                                         : "\n\u00d8"
+                                           "11 = ") == std::string::npos) {
+    Fail("the first exposure line is not labelled as the block's size asks", report.substr(0, 400));
   }
 }
 
@@ -152,8 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!IsCleanText(said))
     Fail("a message holds control bytes or malformed UTF-8", said);
   if (args.empty()) {
-    if (status != fotovuelo::cli::kExitUsage || said.find("Usage: fotovuelo-calc") ==
-                                                    std::string::npos) {
+    if (status != fotovuelo::cli::kExitUsage ||
+        said.find("Usage: fotovuelo-calc") == std::string::npos) {
       Fail("no arguments did not give the usage and status 2", said);
     }
     return 0;

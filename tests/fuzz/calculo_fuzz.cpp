@@ -102,9 +102,9 @@ void CheckBlock(const ExposureCentres& c) {
   if (static_cast<long long>(c.nfajas) * c.nFot_faj > kMaxCentres)
     Fail("a block of more than kMaxCentres centres was computed");
   for (int j = 0; j < c.nfajas; ++j) {
-    if (j > 0 && std::fabs(c.V_Longitud[static_cast<std::size_t>(j)] -
-                           c.V_Longitud[static_cast<std::size_t>(j - 1)]) >
-                     kMaxStepLongitudeChange) {
+    if (j > 0 &&
+        std::fabs(c.V_Longitud[static_cast<std::size_t>(j)] -
+                  c.V_Longitud[static_cast<std::size_t>(j - 1)]) > kMaxStepLongitudeChange) {
       Fail("a strip start turned the longitude by more than the bound");
     }
     for (int i = 0; i < c.nFot_faj; ++i) {
@@ -178,7 +178,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fail("the report's exposure lines are not strips x exposures");
   if (expected > 0) {
     const bool bracketed = result.parameters.nfajas > 20 || result.parameters.nFot_faj > 20;
-    const std::string_view first = bracketed ? "\r\n\xD8[1,1] = " : "\r\n\xD8" "11 = ";
+    const std::string_view first = bracketed ? "\r\n\xD8[1,1] = "
+                                             : "\r\n\xD8"
+                                               "11 = ";
     if (report.find(first) == std::string_view::npos)
       Fail("the first exposure line is not labelled as the block's size asks");
   }
