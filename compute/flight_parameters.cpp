@@ -296,13 +296,13 @@ std::optional<Refusal> ComputeBlock(const FlightInputs& in, const Metres& metres
   p.nfajas = std::get<Count>(strips).count;
   const long long centres = static_cast<long long>(p.nfajas) * p.nFot_faj;
   if (centres > kMaxCentres) {
-    const std::string strips = std::to_string(p.nfajas);
-    const std::string photos = std::to_string(p.nFot_faj);
+    const std::string strip_count = std::to_string(p.nfajas);
+    const std::string photo_count = std::to_string(p.nFot_faj);
     const std::string most = std::to_string(kMaxCentres);
     return Refusal{FormField::A,
-                   "da un bloque de " + strips + " fajas de " + photos +
+                   "da un bloque de " + strip_count + " fajas de " + photo_count +
                        std::string(" fotos, más de "_cp1252) + most + " centros de toma",
-                   "gives a block of " + strips + " strips of " + photos +
+                   "gives a block of " + strip_count + " strips of " + photo_count +
                        " photographs, more than " + most + " exposure centres",
                    std::nullopt,
                    {FormField::L, FormField::Q, FormField::P, FormField::Mf, FormField::ADIMSR,
