@@ -71,8 +71,8 @@ struct FlightExport {
 };
 
 // The centres of a computed flight. Refuses, with an English message, a block
-// that a map cannot show: a centre beyond a pole (latitude above 90 degrees,
-// which the report still prints as computed).
+// that a map cannot show: one without centres, or a centre beyond a pole
+// (which the computation itself refuses first).
 // The centres carry their ids and grid coordinates, and the block its
 // geodesy difference, whichever geodesy `options` asks for.
 std::variant<FlightExport, std::string> MakeFlightExport(const FlightResult& flight,
