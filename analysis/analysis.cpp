@@ -24,10 +24,10 @@ void BlockCentre(const FlightResult& flight, FlightForAnalysis& out) {
   if (c.nfajas > 0 && c.nFot_faj > 0) {
     const int last_photo = c.nFot_faj - 1, last_strip = c.nfajas - 1;
     const int corners[4][2] = {{0, 0}, {last_photo, 0}, {0, last_strip}, {last_photo, last_strip}};
-    const double first = lon_sign * c.Longitud[0][0];
+    const double first = lon_sign * c.Longitud(0, 0);
     for (const auto& [i, j] : corners) {
-      latitude += lat_sign * c.Latitud[i][j] / 4;
-      longitude += Wrapped180(lon_sign * c.Longitud[i][j] - first) / 4;
+      latitude += lat_sign * c.Latitud(i, j) / 4;
+      longitude += Wrapped180(lon_sign * c.Longitud(i, j) - first) / 4;
     }
     longitude += first;
   } else {

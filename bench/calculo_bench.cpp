@@ -1,7 +1,9 @@
-// One full "Calcular" on the largest block (20 strips of 20 exposures):
-// reading the form, the flight parameters, 19 + 380 forward steps, the
+// One full "Calcular" on a block of 20 strips of 20 exposures: reading the
+// form, the flight parameters, 19 + 380 forward steps, the
 // degrees-minutes-seconds and the whole report. The reference is the same
-// number of moves made with GeographicLib's exact direct geodesic.
+// number of moves made with GeographicLib's exact direct geodesic. Then the
+// same on the largest block, 500 x 500: 250,000 centres and a report of 17 MB
+// into the growing report buffer.
 //
 //   build/default/bench/calculo_bench --benchmark_repetitions=10
 //     --benchmark_report_aggregates_only=true
@@ -42,6 +44,40 @@ void BM_CalculoFullBlock(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalculoFullBlock)->Unit(benchmark::kMicrosecond);
+
+// Steps of 50 m both ways over 25 x 25 km.
+FormTexts LargestBlock() {
+  FormTexts form = FormTexts::WorkedFlight();
+  form[FormField::Mf] = "1000";
+  form[FormField::LDIMSR] = "100";
+  form[FormField::ADIMSR] = "100";
+  form[FormField::P] = "50";
+  form[FormField::Q] = "50";
+  form[FormField::L] = "25";
+  form[FormField::A] = "25";
+  form[FormField::Az_g] = "135";
+  return form;
+}
+
+void BM_CalculoLargestBlock(benchmark::State& state) {
+  const FormTexts form = LargestBlock();
+  // The program's own buffer grows once, on the first large report; so it
+  // does here, before the timing.
+  fotovuelo::ReportBuffer buffer;
+  if (fotovuelo::Calculo(form, buffer))
+    state.SkipWithError("the benchmark form is refused");
+  for (auto _ : state) {
+    const auto refusal = fotovuelo::Calculo(form, buffer);
+    benchmark::DoNotOptimize(refusal);
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
+  }
+  fotovuelo::FlightResult result;
+  if (fotovuelo::ComputeFlight(form, result) || result.parameters.N != fotovuelo::kMaxCentres) {
+    state.SkipWithError("the benchmark form is not a 500 x 500 block");
+  }
+}
+BENCHMARK(BM_CalculoLargestBlock)->Unit(benchmark::kMillisecond);
 
 void BM_GeographicLibDirect399(benchmark::State& state) {
   const GeographicLib::Geodesic& wgs84 = GeographicLib::Geodesic::WGS84();

@@ -1,21 +1,18 @@
 // The GeoJSON and JSON writers on a block of 500 strips of 500 exposures
-// (250,000 centres), the largest block the exports are meant to take. The
-// command line computes at most 20 x 20 today, so the block is made here:
-// the worked flight's parameters, with centres laid on a 1380 m x 2415 m
-// grid of degrees, texts, ids and UTM coordinates as MakeFlightExport fills
-// them. Only the writing is timed.
+// (250,000 centres), the largest block computed: steps of 50 m both ways
+// over 25 x 25 km from the worked flight's start point, computed and made
+// into an export as the command line does. Only the writing is timed.
 //
 //   build/default/bench/geojson_bench
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
+#include <variant>
 
 #include "compute/calculo.h"
-#include "exports/block_geodesy.h"
 #include "exports/export_geojson.h"
 #include "exports/export_json.h"
-#include "geodesy/map_grid.h"
+#include "exports/flight_export.h"
 
 namespace {
 
@@ -29,33 +26,19 @@ struct LargeBlock {
   exports::FlightExport block;
 
   LargeBlock() {
-    if (ComputeFlight(FormTexts::WorkedFlight(), *flight))
+    FormTexts form = FormTexts::WorkedFlight();
+    form[FormField::Mf] = "1000";
+    form[FormField::LDIMSR] = "100";
+    form[FormField::ADIMSR] = "100";
+    form[FormField::P] = "50";
+    form[FormField::Q] = "50";
+    form[FormField::L] = "25";
+    form[FormField::A] = "25";
+    if (ComputeFlight(form, *flight))
       return;
-    block.flight = flight.get();
-    block.strips = kStrips;
-    block.exposures_per_strip = kExposures;
-    block.geodesy_max_difference_m = 61.234;
-    block.grid.emplace(geodesy::Ellipsoid::kWgs84, geodesy::GridZone{30, true});
-    const int digits = exports::CentreIdDigits(kStrips, kExposures);
-    // 1380 m along a meridian and 2415 m along a parallel, at 40 N, in degrees.
-    const double along = 1380.0 / 111034.0;
-    const double across = 2415.0 / 85394.0;
-    block.centres.reserve(static_cast<std::size_t>(kStrips) * kExposures);
-    for (int j = 1; j <= kStrips; ++j) {
-      for (int i = 1; i <= kExposures; ++i) {
-        exports::ExportedCentre c;
-        c.strip = j;
-        c.exposure = i;
-        c.id = exports::CentreId(j, i, digits);
-        c.label = "\u00d8" + std::to_string(i) + std::to_string(j);
-        c.latitude = 40.0 - (i - 1) * along;
-        c.longitude = -3.0 - (j - 1) * across;
-        c.latitude_dms = exports::DmsFromDegrees(c.latitude, false);
-        c.longitude_dms = exports::DmsFromDegrees(c.longitude, true);
-        c.grid = block.grid->Forward(c.latitude, c.longitude);
-        block.centres.push_back(std::move(c));
-      }
-    }
+    auto exported = exports::MakeFlightExport(*flight);
+    if (auto* made = std::get_if<exports::FlightExport>(&exported))
+      block = std::move(*made);
   }
 };
 
@@ -67,7 +50,7 @@ const LargeBlock& Block() {
 void BM_GeoJson250000Centres(benchmark::State& state) {
   const exports::FlightExport& block = Block().block;
   if (block.centres.size() != static_cast<std::size_t>(kStrips) * kExposures) {
-    state.SkipWithError("the worked flight did not compute");
+    state.SkipWithError("the block is not 500 x 500");
     return;
   }
   std::size_t bytes = 0;

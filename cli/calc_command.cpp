@@ -65,11 +65,6 @@ std::string Printable(std::string_view message) {
   return out;
 }
 
-std::string Refused(const Refusal& refusal) {
-  return "cannot compute the flight: --" + std::string(KeyOf(refusal.field)) + ": " +
-         refusal.EnglishMessage();
-}
-
 // Says one line on the error stream and gives the status to exit with.
 int Say(std::ostream& err, std::string_view message, int status) {
   err << "fotovuelo-calc: " << Printable(message) << "\n";
@@ -95,11 +90,13 @@ struct Stop {
   std::string message;
   int status;
   std::string document = {};  // written to standard output first: the JSON refusal
+  std::string usage = {};     // written to the error stream first: the options
 };
 
 // What the command line asks for.
 struct CalcRequest {
   FormTexts form;
+  GivenFields given{};                    // the fields given a value, which a refusal names first
   std::optional<exports::Format> format;  // none: the Spanish report or the analysis
   bool analysis = false;                  // --format analysis
   analysis::PlanningTexts planning;
@@ -150,7 +147,7 @@ std::vector<std::string> ParserArguments(const std::vector<std::string>& args) {
 // The form: empty or the worked flight, then the form file's settings, then
 // the options'.
 std::variant<FormTexts, Stop> BuildForm(bool example, const std::string& form_path,
-                                        const KeyOptions& keys) {
+                                        const KeyOptions& keys, GivenFields& given) {
   FormTexts form = example ? FormTexts::WorkedFlight() : FormTexts{};
   std::vector<std::pair<const CalcKey*, std::string>> settings;
   if (!form_path.empty()) {
@@ -164,6 +161,8 @@ std::variant<FormTexts, Stop> BuildForm(bool example, const std::string& form_pa
   for (const auto& [key, value] : settings) {
     if (auto error = ApplyKey(*key, value, form))
       return Stop{*error, kExitUsage};
+    if (key->field)
+      given[static_cast<std::size_t>(*key->field)] = true;
   }
   return form;
 }
@@ -211,6 +210,11 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
   PlanningOptions planning;
   planning.AddTo(app);
 
+  // Without a single argument there is nothing to compute: that is a call for
+  // the options, not a flight to refuse.
+  if (args.empty())
+    return Stop{"", kExitUsage, "", app.help()};
+
   // Extras are listed here, in the order given and cut short: the parser's
   // own message lists them backwards, whole.
   app.allow_extras();
@@ -242,6 +246,7 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
                 kExitUsage};
   }
   request.output_given = output_option->count() > 0;
+  GivenGeodesyOptions(request.geodesy);
   // Checked before anything is read or written: the output would destroy
   // the form file.
   if (!form_path.empty() && !request.output_path.empty() && request.output_path != "-" &&
@@ -251,7 +256,7 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
                 kExitUsage};
   }
 
-  auto form = BuildForm(example, form_path, keys);
+  auto form = BuildForm(example, form_path, keys, request.given);
   if (auto* stop = std::get_if<Stop>(&form))
     return std::move(*stop);
   request.form = std::move(std::get<FormTexts>(form));
@@ -274,27 +279,26 @@ std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& request) {
   CalcOutput output;
   if (request.analysis) {
     std::string bytes;
-    if (const auto refused = AnalyseFlight(request.form, request.planning, bytes))
+    if (const auto refused = AnalyseFlight(request.form, request.given, request.planning, bytes))
       return Stop{*refused, kExitRefused};
     output.text = request.raw ? bytes : ReadableReport(bytes);
     return output;
   }
   if (!request.format) {
-    static char report[kReportBufferSize];
-    if (const auto refusal = Calculo(request.form, report, sizeof report))
-      return Stop{Refused(*refusal), kExitRefused};
-    const std::string_view bytes(report, std::strlen(report));
+    ReportBuffer report;
+    if (const auto refusal = Calculo(request.form, report))
+      return Stop{RefusedMessage(*refusal, request.given), kExitRefused};
+    const std::string_view bytes = report.Text();
     output.text = request.raw ? std::string(bytes) : ReadableReport(bytes);
     return output;
   }
-  // About 40 kB of tables: too much for the stack of a small thread.
   const auto flight = std::make_unique<FlightResult>();
   const bool json = *request.format == exports::Format::Json;
   if (const auto refusal = ComputeFlight(request.form, *flight)) {
-    Stop stop{Refused(*refusal), kExitRefused};
+    Stop stop{RefusedMessage(*refusal, request.given), kExitRefused};
     if (json) {
       std::ostringstream document;
-      WriteJsonRefusal(document, KeyOf(refusal->field), refusal->rule_en,
+      WriteJsonRefusal(document, RefusalKey(*refusal, request.given), refusal->rule_en,
                        refusal->EnglishMessage());
       stop.document = document.str();
     }
@@ -339,6 +343,10 @@ std::optional<Stop> WriteCalc(const CalcRequest& request, const std::string& tex
 
 // Writes the stop's document, says its line, if it has one, and gives its status.
 int Stopped(std::ostream& out, std::ostream& err, const Stop& stop) {
+  if (!stop.usage.empty()) {
+    err << stop.usage;
+    err.flush();
+  }
   if (!stop.document.empty()) {
     out << stop.document;
     out.flush();

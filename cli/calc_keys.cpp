@@ -26,14 +26,37 @@ std::optional<std::string> ApplyKey(const CalcKey& key, std::string_view value, 
       break;
     case flightfile::KeyKind::kEllipsoid:
       form.wgs84 = value == "wgs84" ? 1 : 0;
+      form.hayford = value == "hayford" ? 1 : 0;
       break;
     case flightfile::KeyKind::kCamera:
       form.analogico = value == "analog" ? 1 : 0;
+      form.digital = value == "digital" ? 1 : 0;
       break;
     default:  // not one of the 27
       break;
   }
   return std::nullopt;
+}
+
+std::string_view RefusalKey(const Refusal& refusal, const GivenFields& given) {
+  if (refusal.choice) {
+    return *refusal.choice == FormButton::RButton1 || *refusal.choice == FormButton::RButton2
+               ? "ellipsoid"
+               : "camera";
+  }
+  const auto typed = [&](FormField field) { return given[static_cast<std::size_t>(field)]; };
+  if (!typed(refusal.field)) {
+    for (const FormField field : refusal.related) {
+      if (typed(field))
+        return KeyOf(field);
+    }
+  }
+  return KeyOf(refusal.field);
+}
+
+std::string RefusedMessage(const Refusal& refusal, const GivenFields& given) {
+  return "cannot compute the flight: --" + std::string(RefusalKey(refusal, given)) + ": " +
+         refusal.EnglishMessage();
 }
 
 }  // namespace fotovuelo::cli

@@ -4,11 +4,13 @@
 // command line.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "compute/flight_form.h"
+#include "compute/refusal.h"
 #include "flightfile/flight_keys.h"
 
 namespace fotovuelo::cli {
@@ -29,5 +31,17 @@ const CalcKey* KeysEnd();
 // `form`. Returns an English error naming the key, the offending character
 // or the limit; nothing when the value is accepted.
 std::optional<std::string> ApplyKey(const CalcKey& key, std::string_view value, FormTexts& form);
+
+// The text fields the user gave a value for, in a form file or an option.
+using GivenFields = std::array<bool, kFormFieldCount>;
+
+// The key a refusal is told under: "ellipsoid" or "camera" for a choice;
+// otherwise the first of the refusal's field and its related fields that the
+// user gave (so that "--forward-overlap 99" is not blamed on the area
+// length of --example), or the field's own key when the user gave none.
+std::string_view RefusalKey(const Refusal& refusal, const GivenFields& given);
+
+// "cannot compute the flight: --KEY: MESSAGE".
+std::string RefusedMessage(const Refusal& refusal, const GivenFields& given);
 
 }  // namespace fotovuelo::cli

@@ -30,13 +30,19 @@ void AddGeodesyOptions(CLI::App& app, GeodesyOptions& options) {
               "ZONE");
 }
 
+void GivenGeodesyOptions(GeodesyOptions& options) {
+  options.utm_zone_given =
+      options.utm_zone_option != nullptr && options.utm_zone_option->count() > 0;
+  options.utm_zone_option = nullptr;
+}
+
 std::optional<std::string> CheckGeodesyOptions(const GeodesyOptions& options, bool exporting) {
   if (exporting)
     return std::nullopt;
   if (options.geodesy == "exact")
     return "--geodesy exact applies to the exports (--format geojson, kml, gpx, csv, svg or "
            "json); the report always shows its own centres";
-  if (options.utm_zone_option != nullptr && options.utm_zone_option->count() > 0)
+  if (options.utm_zone_given)
     return "--utm-zone applies to the exports (--format geojson, kml, gpx, csv, svg or json); "
            "the report has no grid coordinates";
   return std::nullopt;
@@ -45,7 +51,7 @@ std::optional<std::string> CheckGeodesyOptions(const GeodesyOptions& options, bo
 exports::ExportOptions ExportOptionsOf(const GeodesyOptions& options) {
   exports::ExportOptions out;
   out.geodesy = options.geodesy == "exact" ? exports::Geodesy::kExact : exports::Geodesy::kReport;
-  if (options.utm_zone_option != nullptr && options.utm_zone_option->count() > 0)
+  if (options.utm_zone_given)
     out.grid_zone = geodesy::ParseGridZone(options.utm_zone);
   return out;
 }

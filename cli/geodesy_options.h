@@ -17,14 +17,20 @@ class Option;
 namespace fotovuelo::cli {
 
 struct GeodesyOptions {
-  std::string geodesy = "report";                // --geodesy report|exact
-  std::string utm_zone;                          // --utm-zone 30, 30N, 30S
-  const CLI::Option* utm_zone_option = nullptr;  // owned by the parser: valid while it lives
+  std::string geodesy = "report";  // --geodesy report|exact
+  std::string utm_zone;            // --utm-zone 30, 30N, 30S
+  // The parser's option, which lives as long as the parser: read it into
+  // utm_zone_given (GivenGeodesyOptions) before the parser goes.
+  const CLI::Option* utm_zone_option = nullptr;
+  bool utm_zone_given = false;
 };
 
 // Adds --geodesy and --utm-zone to the command; a zone that is not 1 to 60
 // with an optional N or S is a usage error naming the option.
 void AddGeodesyOptions(CLI::App& app, GeodesyOptions& options);
+
+// Notes which options the parse gave; the parser may then go.
+void GivenGeodesyOptions(GeodesyOptions& options);
 
 // An English error when the options ask for something the output cannot
 // give: the exact geodesy or a grid zone for the report, which shows its own

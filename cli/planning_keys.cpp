@@ -63,15 +63,13 @@ std::optional<std::string> PlanningOptions::Apply(analysis::PlanningTexts& texts
   return std::nullopt;
 }
 
-std::optional<std::string> AnalyseFlight(const FlightForm& form,
+std::optional<std::string> AnalyseFlight(const FlightForm& form, const GivenFields& given,
                                          const analysis::PlanningTexts& planning,
                                          std::string& text) {
   // About 40 kB of tables: too much for the stack of a small thread.
   const auto flight = std::make_unique<FlightResult>();
-  if (const auto refusal = ComputeFlight(form, *flight)) {
-    return "cannot compute the flight: --" + std::string(KeyOf(refusal->field)) + ": " +
-           refusal->EnglishMessage();
-  }
+  if (const auto refusal = ComputeFlight(form, *flight))
+    return RefusedMessage(*refusal, given);
   const auto inputs = analysis::ReadPlanning(planning);
   if (const auto* refusal = std::get_if<analysis::PlanningRefusal>(&inputs)) {
     return "cannot analyse the flight: --" +

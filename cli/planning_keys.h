@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/planning_inputs.h"
+#include "cli/calc_keys.h"
 #include "compute/flight_form.h"
 
 namespace CLI {
@@ -38,7 +39,8 @@ class PlanningOptions {
 // Windows-1252 with CR LF, as the analysis window holds it. When the flight or
 // a planning value is refused, nothing is written to `text` and the English
 // message (for exit status 3) is returned.
-std::optional<std::string> AnalyseFlight(const FlightForm& form,
+// `given` says which fields the user gave, for the key a refusal names.
+std::optional<std::string> AnalyseFlight(const FlightForm& form, const GivenFields& given,
                                          const analysis::PlanningTexts& planning,
                                          std::string& text);
 

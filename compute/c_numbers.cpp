@@ -96,6 +96,36 @@ double ParseDouble(std::string_view text) {
   return negative ? -value : value;
 }
 
+bool IsOneNumber(std::string_view text, bool decimal) {
+  if (text.empty())
+    return true;
+  bool negative = false;
+  std::size_t i = SkipSpaceAndSign(text, negative);
+  std::size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i]))
+    ++i, ++digits;
+  if (decimal && i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i]))
+      ++i, ++digits;
+  }
+  if (digits == 0)
+    return false;
+  // An exponent only where ParseDouble would take it: a letter, a sign and
+  // at least one digit.
+  if (decimal && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+      ++j;
+    if (j < text.size() && IsDigit(text[j])) {
+      while (j < text.size() && IsDigit(text[j]))
+        ++j;
+      i = j;
+    }
+  }
+  return i == text.size();
+}
+
 std::optional<int> TruncateToInt(long double value) {
   if (!std::isfinite(value))
     return std::nullopt;

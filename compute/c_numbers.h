@@ -21,6 +21,13 @@ long ParseLong(std::string_view text);
 // Correctly rounded; a value too large for a double reads as infinity.
 double ParseDouble(std::string_view text);
 
+// Whether a field's whole text is one number as ParseLong (`decimal` false)
+// or ParseDouble (`decimal` true) reads it: nothing but leading white space,
+// an optional sign and the number's characters, with at least one digit. The
+// empty text, which reads 0, counts as a number; "152.4.1", "1.2.", "." and
+// "12 " do not, nor does "12.5" where the field takes no point.
+bool IsOneNumber(std::string_view text, bool decimal);
+
 // A real stored in an int, truncated toward zero; nothing when the value is
 // not finite or its truncation does not fit in 32 bits.
 std::optional<int> TruncateToInt(long double value);

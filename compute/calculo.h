@@ -26,8 +26,12 @@ std::optional<Refusal> ComputeFlight(const FlightForm& form, FlightResult& resul
 
 // The whole command: computes and, when the input is inside the computation's
 // domain, writes the report into the buffer (buffer_Tesmara unless told
-// otherwise). A refused run leaves the buffer exactly as it was.
-std::optional<Refusal> Calculo(const FlightForm& form, char* buffer = buffer_Tesmara,
-                               std::size_t capacity = kReportBufferSize);
+// otherwise), which grows to hold it. A refused run leaves the buffer exactly
+// as it was.
+std::optional<Refusal> Calculo(const FlightForm& form, ReportBuffer& buffer = buffer_Tesmara);
+
+// The same into a buffer of fixed capacity: a report longer than it is cut
+// there, and still terminated.
+std::optional<Refusal> Calculo(const FlightForm& form, char* buffer, std::size_t capacity);
 
 }  // namespace fotovuelo

@@ -52,11 +52,30 @@ inline bool SplitDegrees(double v, int& g, int& m, float& s) {
   return true;
 }
 
-std::string Label(int exposure, int strip) {
-  return "\xD8" + std::to_string(exposure) + std::to_string(strip);  // Ø in Windows-1252
+}  // namespace
+
+void ExposureCentres::Resize(int strips, int exposures) {
+  const auto n = static_cast<std::size_t>(strips);
+  V_Latitud.resize(n);
+  V_Latit_r.resize(n);
+  V_Longitud.resize(n);
+  for (CentreTable<double>* table : {&Latitud, &Latit_r, &Longitud})
+    table->Resize(exposures, strips);
+  for (CentreTable<int>* table : {&Latitud_g, &Latitud_m, &Longitud_g, &Longitud_m})
+    table->Resize(exposures, strips);
+  Latitud_s.Resize(exposures, strips);
+  Longitud_s.Resize(exposures, strips);
 }
 
-}  // namespace
+bool BracketedLabels(const ExposureCentres& centres) {
+  return centres.nfajas > 20 || centres.nFot_faj > 20;
+}
+
+std::string CentreLabel(const ExposureCentres& centres, int exposure, int strip) {
+  if (BracketedLabels(centres))
+    return "\xD8[" + std::to_string(exposure) + "," + std::to_string(strip) + "]";
+  return "\xD8" + std::to_string(exposure) + std::to_string(strip);  // Ø in Windows-1252
+}
 
 StepDirection StepDirection::Make(double radians, Extended degrees, bool Greew) {
   const Extended reduced = degrees - 360 * std::floor(degrees / 360);
@@ -125,14 +144,57 @@ std::optional<DegreesMinutesSeconds> ToDegreesMinutesSeconds(double v) {
   return dms;
 }
 
+namespace {
+
+// The refusals of a step that leaves the forward step's domain.
+Refusal TooNearThePole() {
+  const std::string most = std::to_string(kMaxStepLongitudeChange);
+  return Refusal{FormField::Lat_g,
+                 std::string("el bloque está demasiado cerca del polo para el paso de cálculo de "
+                             "las coordenadas: un paso cambiaría la longitud en más de "_cp1252) +
+                     most + std::string("°"_cp1252),
+                 "puts the block too near a pole for the forward step of the coordinates: "
+                 "one step would change the longitude by more than " +
+                     most + " degrees",
+                 std::nullopt,
+                 {FormField::Lat_m, FormField::Lat_s, FormField::A, FormField::L, FormField::Az_g}};
+}
+
+Refusal PastThePole() {
+  return Refusal{FormField::Lat_g,
+                 std::string("desde este punto de partida los centros de toma pasarían por el "
+                             "polo"_cp1252),
+                 "takes the exposure centres past the pole from this start point",
+                 std::nullopt,
+                 {FormField::Lat_m, FormField::Lat_s, FormField::A, FormField::L, FormField::Az_g}};
+}
+
+// Why a step from `from` to `to` leaves the forward step's domain: a change
+// of longitude beyond the bound, or a latitude past the pole. Called only
+// once OutOfDomain has said it does.
+[[gnu::noinline]] Refusal StepRefusal(const GeoPoint& from, const GeoPoint& to) {
+  if (!(std::fabs(to.lon - from.lon) <= kMaxStepLongitudeChange))  // also NaN
+    return TooNearThePole();
+  return PastThePole();
+}
+
+inline bool OutOfDomain(const GeoPoint& from, const GeoPoint& to) {
+  return !(std::fabs(to.lon - from.lon) <= kMaxStepLongitudeChange) || !(std::fabs(to.lat) <= 90.0);
+}
+
+}  // namespace
+
 std::optional<Refusal> ComputeExposureCentres(const FlightInputs& in, const FlightParameters& p,
                                               ExposureCentres& out, PowerOfW power) {
   out.nfajas = p.nfajas;
   out.nFot_faj = p.nFot_faj;
-  if (p.nfajas > kMaxStrips || p.nFot_faj > kMaxExposures) {
-    return Refusal{FormField::A, "supera la capacidad de 20 x 20 centros de toma",
-                   "exceeds the capacity of 20 x 20 exposure centres"};
+  if (p.nfajas < 0 || p.nFot_faj < 0 ||
+      static_cast<long long>(p.nfajas) * p.nFot_faj > kMaxCentres) {
+    return Refusal{FormField::A,
+                   "supera la capacidad de " + std::to_string(kMaxCentres) + " centros de toma",
+                   "exceeds the capacity of " + std::to_string(kMaxCentres) + " exposure centres"};
   }
+  out.Resize(p.nfajas, p.nFot_faj);
   const StepFrame frame{p.a, p.e2, in.Emis ? -1 : 1, power};
   const Extended across_degrees = static_cast<Extended>(p.az) + 90;
   const StepDirection across =
@@ -140,54 +202,65 @@ std::optional<Refusal> ComputeExposureCentres(const FlightInputs& in, const Flig
   const StepDirection along = StepDirection::Make(p.az_r, p.az, in.Greew);
 
   // Strip starts, each from the one before.
-  out.V_Latitud[0] = p.lat;
-  out.V_Latit_r[0] = p.lat_r;
-  out.V_Longitud[0] = p.lon;
-  for (int j = 1; j < p.nfajas; ++j) {
-    const GeoPoint start = ForwardStep(
-        {out.V_Latitud[j - 1], out.V_Latit_r[j - 1], out.V_Longitud[j - 1]}, p.am, across, frame);
+  if (p.nfajas > 0) {
+    out.V_Latitud[0] = p.lat;
+    out.V_Latit_r[0] = p.lat_r;
+    out.V_Longitud[0] = p.lon;
+  }
+  for (std::size_t j = 1; j < out.V_Latitud.size(); ++j) {
+    const GeoPoint from{out.V_Latitud[j - 1], out.V_Latit_r[j - 1], out.V_Longitud[j - 1]};
+    const GeoPoint start = ForwardStep(from, p.am, across, frame);
+    if (OutOfDomain(from, start))
+      return StepRefusal(from, start);
     out.V_Latitud[j] = start.lat;
     out.V_Latit_r[j] = start.lat_r;
     out.V_Longitud[j] = start.lon;
   }
-  for (int j = 0; j < p.nfajas; ++j) {
-    out.Latitud[0][j] = out.V_Latitud[j];
-    out.Latit_r[0][j] = out.V_Latit_r[j];
-    out.Longitud[0][j] = out.V_Longitud[j];
-  }
 
   // The exposures of each strip, from its own start.
   for (int j = 0; j < p.nfajas; ++j) {
-    for (int i = 1; i < p.nFot_faj; ++i) {
-      const GeoPoint next =
-          ForwardStep({out.Latitud[i - 1][j], out.Latit_r[i - 1][j], out.Longitud[i - 1][j]}, p.bm,
-                      along, frame);
-      out.Latitud[i][j] = next.lat;
-      out.Latit_r[i][j] = next.lat_r;
-      out.Longitud[i][j] = next.lon;
+    const auto strip = static_cast<std::size_t>(j);
+    GeoPoint at{out.V_Latitud[strip], out.V_Latit_r[strip], out.V_Longitud[strip]};
+    double* const lat = out.Latitud.Strip(j);
+    double* const lat_r = out.Latit_r.Strip(j);
+    double* const lon = out.Longitud.Strip(j);
+    for (int i = 0; i < p.nFot_faj; ++i) {
+      if (i > 0) {
+        const GeoPoint next = ForwardStep(at, p.bm, along, frame);
+        if (OutOfDomain(at, next))
+          return StepRefusal(at, next);
+        at = next;
+      }
+      lat[i] = at.lat;
+      lat_r[i] = at.lat_r;
+      lon[i] = at.lon;
     }
   }
 
   for (int j = 0; j < p.nfajas; ++j) {
+    const double* const lat = out.Latitud.Strip(j);
+    const double* const lon = out.Longitud.Strip(j);
+    int* const lat_g = out.Latitud_g.Strip(j);
+    int* const lat_m = out.Latitud_m.Strip(j);
+    float* const lat_s = out.Latitud_s.Strip(j);
+    int* const lon_g = out.Longitud_g.Strip(j);
+    int* const lon_m = out.Longitud_m.Strip(j);
+    float* const lon_s = out.Longitud_s.Strip(j);
     for (int i = 0; i < p.nFot_faj; ++i) {
       // A coordinate that cannot be told in degrees: refused, naming the
       // start point's field that led there.
       const auto runaway = [&](FormField field, std::string_view es, std::string_view en) {
-        const std::string label = Label(i + 1, j + 1);
+        const std::string label = CentreLabel(out, i + 1, j + 1);
         return Refusal{field,
                        "lleva el centro de toma " + label + " a una " + std::string(es) +
                            " que no se puede expresar en grados",
                        "takes exposure centre " + cp1252::ToUtf8(label) + " to a " +
                            std::string(en) + " that cannot be written in degrees"};
       };
-      if (!SplitDegrees(out.Latitud[i][j], out.Latitud_g[i][j], out.Latitud_m[i][j],
-                        out.Latitud_s[i][j])) {
+      if (!SplitDegrees(lat[i], lat_g[i], lat_m[i], lat_s[i]))
         return runaway(FormField::Lat_g, "latitud", "latitude");
-      }
-      if (!SplitDegrees(out.Longitud[i][j], out.Longitud_g[i][j], out.Longitud_m[i][j],
-                        out.Longitud_s[i][j])) {
+      if (!SplitDegrees(lon[i], lon_g[i], lon_m[i], lon_s[i]))
         return runaway(FormField::Lon_g, "longitud", "longitude");
-      }
     }
   }
   return std::nullopt;

@@ -10,7 +10,12 @@
 // the Greenwich meridian.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "compute/flight_parameters.h"
 #include "compute/refusal.h"
@@ -63,29 +68,88 @@ struct StepFrame {
 GeoPoint ForwardStep(const GeoPoint& from, float s, const StepDirection& direction,
                      const StepFrame& frame, StepCoefficients* coefficients = nullptr);
 
-// The whole block: capacity 20 strips of 20 exposures, indexed [exposure][strip].
+// One value per exposure centre, indexed (exposure, strip) from 0 as the
+// block's tables always were; each strip's exposures lie together, in the
+// order they are computed and reported.
+template <typename T>
+class CentreTable {
+ public:
+  CentreTable() = default;
+  CentreTable(const CentreTable& other) { *this = other; }
+  CentreTable& operator=(const CentreTable& other) {
+    if (this != &other) {
+      Allocate(other.exposures_, other.size_);
+      std::copy(other.values_.get(), other.values_.get() + size_, values_.get());
+    }
+    return *this;
+  }
+  CentreTable(CentreTable&&) noexcept = default;
+  CentreTable& operator=(CentreTable&&) noexcept = default;
+
+  // Room for exposures x strips values, each written before it is read: the
+  // computation fills every one, so none is cleared first.
+  void Resize(int exposures, int strips) {
+    Allocate(static_cast<std::size_t>(exposures),
+             static_cast<std::size_t>(exposures) * static_cast<std::size_t>(strips));
+  }
+  T& operator()(int exposure, int strip) { return values_[Index(exposure, strip)]; }
+  const T& operator()(int exposure, int strip) const { return values_[Index(exposure, strip)]; }
+  // The values of one strip, exposure 0 first: for loops along a strip.
+  T* Strip(int strip) { return values_.get() + Index(0, strip); }
+  const T* Strip(int strip) const { return values_.get() + Index(0, strip); }
+
+ private:
+  void Allocate(std::size_t exposures, std::size_t size) {
+    if (size != size_)
+      values_ = size == 0 ? nullptr : std::make_unique_for_overwrite<T[]>(size);
+    size_ = size;
+    exposures_ = exposures;
+  }
+  std::size_t Index(int exposure, int strip) const {
+    return static_cast<std::size_t>(strip) * exposures_ + static_cast<std::size_t>(exposure);
+  }
+  std::unique_ptr<T[]> values_;
+  std::size_t size_ = 0;
+  std::size_t exposures_ = 0;
+};
+
+// The whole block, nfajas strips of nFot_faj exposures: the tables hold
+// exactly that many.
 struct ExposureCentres {
   int nfajas = 0;
   int nFot_faj = 0;
-  double V_Latitud[kMaxStrips];  // strip starts; element 0 is the start point
-  double V_Latit_r[kMaxStrips];
-  double V_Longitud[kMaxStrips];
-  double Latitud[kMaxExposures][kMaxStrips];
-  double Latit_r[kMaxExposures][kMaxStrips];
-  double Longitud[kMaxExposures][kMaxStrips];
+  std::vector<double> V_Latitud;  // strip starts; element 0 is the start point
+  std::vector<double> V_Latit_r;
+  std::vector<double> V_Longitud;
+  CentreTable<double> Latitud;
+  CentreTable<double> Latit_r;
+  CentreTable<double> Longitud;
   // Whole degrees and minutes truncated toward zero, seconds in single
   // precision; nothing is carried, so seconds may read 60.0.
-  int Latitud_g[kMaxExposures][kMaxStrips];
-  int Latitud_m[kMaxExposures][kMaxStrips];
-  float Latitud_s[kMaxExposures][kMaxStrips];
-  int Longitud_g[kMaxExposures][kMaxStrips];
-  int Longitud_m[kMaxExposures][kMaxStrips];
-  float Longitud_s[kMaxExposures][kMaxStrips];
+  CentreTable<int> Latitud_g;
+  CentreTable<int> Latitud_m;
+  CentreTable<float> Latitud_s;
+  CentreTable<int> Longitud_g;
+  CentreTable<int> Longitud_m;
+  CentreTable<float> Longitud_s;
+
+  // Sizes every table for nfajas strips of nFot_faj exposures.
+  void Resize(int strips, int exposures);
 };
 
+// The label of a centre in the report: "Ø" followed by the exposure's and the
+// strip's numbers from 1 ("Ø111" is exposure 11 of strip 1, or exposure 1 of
+// strip 11: the lines' order tells). When either count of the block exceeds
+// 20, every label of the report is written "Ø[11,1]" instead, which no other
+// centre shares. Windows-1252.
+bool BracketedLabels(const ExposureCentres& centres);
+std::string CentreLabel(const ExposureCentres& centres, int exposure, int strip);
+
 // Fills the coordinates of every exposure centre, nfajas x nFot_faj of them.
-// Refuses a block whose coordinates cannot be told in whole degrees of 32 bits
-// (a start point so near a pole that the steps run away).
+// Refuses a block with a step that changes the longitude by more than
+// kMaxStepLongitudeChange (too near a pole for the forward step), a block
+// whose centres would pass a pole (a latitude above 90 degrees), and one
+// whose coordinates cannot be told in whole degrees of 32 bits.
 std::optional<Refusal> ComputeExposureCentres(const FlightInputs& in, const FlightParameters& p,
                                               ExposureCentres& out,
                                               PowerOfW power = PowerOfW::kSquareRoot);

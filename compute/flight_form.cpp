@@ -74,7 +74,17 @@ void FormTexts::GetFieldText(FormField field, char* buffer, std::size_t capacity
 }
 
 unsigned FormTexts::GetCheck(FormButton button) const {
-  return button == FormButton::RButton1 ? wgs84 : analogico;
+  switch (button) {
+    case FormButton::RButton1:
+      return wgs84;
+    case FormButton::RButton2:
+      return hayford;
+    case FormButton::RButton3:
+      return analogico;
+    case FormButton::RButton4:
+      return digital;
+  }
+  return 0;
 }
 
 FormTexts FormTexts::WorkedFlight() {

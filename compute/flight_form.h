@@ -41,10 +41,13 @@ enum class FormField : int {
 };
 inline constexpr std::size_t kFormFieldCount = 25;
 
-// The two radio buttons the computation asks.
+// The radio buttons the computation asks, two pairs of which one is to be
+// chosen.
 enum class FormButton : int {
-  RButton1,  // "WGS 84": checked selects WGS 84, anything else Hayford
+  RButton1,  // "WGS 84": checked selects WGS 84
+  RButton2,  // "Hayford": checked selects Hayford (when "WGS 84" is not)
   RButton3,  // "Analógico": checked selects the analogue camera
+  RButton4,  // "Digital": checked selects the digital camera (when "Analógico" is not)
 };
 
 // Everything the computation knows of one field: its label, how many
@@ -81,7 +84,9 @@ class FormTexts final : public FlightForm {
  public:
   std::array<std::string, kFormFieldCount> texts;
   unsigned wgs84 = 0;      // state of "WGS 84"
+  unsigned hayford = 0;    // state of "Hayford"
   unsigned analogico = 0;  // state of "Analógico"
+  unsigned digital = 0;    // state of "Digital"
 
   std::string& operator[](FormField field) { return texts[static_cast<std::size_t>(field)]; }
   const std::string& operator[](FormField field) const {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "compute/c_numbers.h"
 #include "text/cp1252.h"
@@ -30,14 +31,20 @@ std::string ReadText(const FlightForm& form, FormField field) {
   return std::string(buffer);
 }
 
-int ReadInt(const FlightForm& form, FormField field) {
+void NoteNumber(FlightInputs& in, FormField field, const std::string& text);
+
+int ReadInt(const FlightForm& form, FormField field, FlightInputs& in) {
+  const std::string text = ReadText(form, field);
+  NoteNumber(in, field, text);
   // At most six digits reach here (the widest integer buffer holds six
   // characters), so the long always fits the int.
-  return static_cast<int>(ParseLong(ReadText(form, field)));
+  return static_cast<int>(ParseLong(text));
 }
 
-float ReadFloat(const FlightForm& form, FormField field) {
-  return static_cast<float>(ParseDouble(ReadText(form, field)));
+float ReadFloat(const FlightForm& form, FormField field, FlightInputs& in) {
+  const std::string text = ReadText(form, field);
+  NoteNumber(in, field, text);
+  return static_cast<float>(ParseDouble(text));
 }
 
 Refusal Refuse(FormField field, std::string_view es, std::string_view en) {
@@ -66,56 +73,70 @@ struct Count {
   int count;
 };
 
-// Refuses a count outside 0 to 20: more would not fit the block's tables, and
-// a negative one (a negative length or scale number, which no form field
-// admits but a program could pass) would mean nothing.
+// Refuses a negative count (a negative length or scale number, which no form
+// field admits but a program could pass: it would mean nothing) and one above
+// kMaxCentres, which no block may hold.
 std::variant<Count, Refusal> CountOf(float length, float step, FormField field,
-                                     std::string_view things_es, std::string_view things_en) {
+                                     std::vector<FormField> related, std::string_view things_es,
+                                     std::string_view things_en) {
   const Extended q = static_cast<Extended>(length) / step;
   const float stored = static_cast<float>(q);
-  if (!(stored >= 0 && stored <= kMaxStrips)) {  // also catches NaN
+  if (!(stored >= 0 && stored <= static_cast<float>(kMaxCentres))) {  // also catches NaN
     if (stored < 0) {
-      return Refuse(field, std::string("da un número negativo de "_cp1252) + std::string(things_es),
-                    "gives a negative number of " + std::string(things_en));
+      return Refusal{
+          field, std::string("da un número negativo de "_cp1252) + std::string(things_es),
+          "gives a negative number of " + std::string(things_en), std::nullopt, std::move(related)};
     }
-    return Refuse(field,
-                  std::string("necesita más de 20 "_cp1252) + std::string(things_es) +
-                      " (la capacidad es 20)",
-                  "needs more than 20 " + std::string(things_en) + " (at most 20)");
+    return Refusal{field,
+                   std::string("necesita más de "_cp1252) + std::to_string(kMaxCentres) + " " +
+                       std::string(things_es) + " (el bloque tiene como mucho " +
+                       std::to_string(kMaxCentres) + " centros de toma)",
+                   "needs more than " + std::to_string(kMaxCentres) + " " + std::string(things_en) +
+                       " (a block has at most " + std::to_string(kMaxCentres) +
+                       " exposure centres)",
+                   std::nullopt, std::move(related)};
   }
-  int count = *TruncateToInt(q);  // 0 to 20
+  int count = *TruncateToInt(q);  // 0 to kMaxCentres
   if (static_cast<Extended>(count) != static_cast<Extended>(stored))
     ++count;
   return Count{stored, count};
+}
+
+// A text that is read as typed, in the order the fields are read: the first
+// that is not one number is kept.
+void NoteNumber(FlightInputs& in, FormField field, const std::string& text) {
+  if (!in.not_a_number &&
+      !IsOneNumber(text, FieldInfo(field).filter.find('.') != std::string_view::npos))
+    in.not_a_number = field;
 }
 
 }  // namespace
 
 FlightInputs ReadForm(const FlightForm& form) {
   FlightInputs in;
-  in.Mf = ReadInt(form, FormField::Mf);
-  in.f = ReadFloat(form, FormField::f);
-  in.Ldimsr = ReadFloat(form, FormField::LDIMSR);
-  in.Adimsr = ReadFloat(form, FormField::ADIMSR);
-  in.P = ReadFloat(form, FormField::P);  // digits only, yet read as a real
-  in.Q = ReadFloat(form, FormField::Q);
-  in.L = ReadFloat(form, FormField::L);
-  in.A = ReadFloat(form, FormField::A);
-  in.vobtu = ReadFloat(form, FormField::VOBTU);
-  in.Vc = ReadInt(form, FormField::Vc);
-  in.Vmi = ReadInt(form, FormField::Vmi);
-  in.Cotmin = ReadInt(form, FormField::Cotmin);
-  in.Cotmax = ReadInt(form, FormField::Cotmax);
-  in.Cotmed = ReadInt(form, FormField::Cotmed);
-  in.Lat_g = ReadInt(form, FormField::Lat_g);
-  in.Lat_m = ReadInt(form, FormField::Lat_m);
-  in.Lat_s = ReadFloat(form, FormField::Lat_s);
-  in.Lon_g = ReadInt(form, FormField::Lon_g);
-  in.Lon_m = ReadInt(form, FormField::Lon_m);
-  in.Lon_s = ReadFloat(form, FormField::Lon_s);
-  in.Az_g = ReadInt(form, FormField::Az_g);
-  in.Az_m = ReadInt(form, FormField::Az_m);
-  in.Az_s = ReadFloat(form, FormField::Az_s);
+  in.Mf = ReadInt(form, FormField::Mf, in);
+  in.f = ReadFloat(form, FormField::f, in);
+  in.Ldimsr = ReadFloat(form, FormField::LDIMSR, in);
+  in.Adimsr = ReadFloat(form, FormField::ADIMSR, in);
+  in.P = ReadFloat(form, FormField::P, in);  // digits only, yet read as a real
+  in.Q = ReadFloat(form, FormField::Q, in);
+  in.L = ReadFloat(form, FormField::L, in);
+  in.A = ReadFloat(form, FormField::A, in);
+  in.vobtu = ReadFloat(form, FormField::VOBTU, in);
+  in.Vc = ReadInt(form, FormField::Vc, in);
+  in.Vmi = ReadInt(form, FormField::Vmi, in);
+  in.Cotmin = ReadInt(form, FormField::Cotmin, in);
+  in.Cotmax = ReadInt(form, FormField::Cotmax, in);
+  in.Cotmed = ReadInt(form, FormField::Cotmed, in);
+  in.Lat_g = ReadInt(form, FormField::Lat_g, in);
+  in.Lat_m = ReadInt(form, FormField::Lat_m, in);
+  in.Lat_s = ReadFloat(form, FormField::Lat_s, in);
+  in.Lon_g = ReadInt(form, FormField::Lon_g, in);
+  in.Lon_m = ReadInt(form, FormField::Lon_m, in);
+  in.Lon_s = ReadFloat(form, FormField::Lon_s, in);
+  in.Az_g = ReadInt(form, FormField::Az_g, in);
+  in.Az_m = ReadInt(form, FormField::Az_m, in);
+  in.Az_s = ReadFloat(form, FormField::Az_s, in);
   const std::string emis = ReadText(form, FormField::Emis);
   const std::string gree = ReadText(form, FormField::Gree);
   std::strncpy(in.StringEmis, emis.c_str(), sizeof in.StringEmis - 1);
@@ -125,6 +146,8 @@ FlightInputs ReadForm(const FlightForm& form) {
   in.Greew = std::strchr(in.StringGree, 'W') != nullptr;
   in.analogico = form.GetCheck(FormButton::RButton3) == 1;
   in.wgs84 = form.GetCheck(FormButton::RButton1) == 1;
+  in.digital = form.GetCheck(FormButton::RButton4) == 1;
+  in.hayford = form.GetCheck(FormButton::RButton2) == 1;
   return in;
 }
 
@@ -139,9 +162,48 @@ struct Metres {
   float A;       // area width
 };
 
+// An angle as typed in degrees, minutes and seconds (fields g, g + 1, g + 2):
+// minutes and seconds from 0 to below 60, degrees not negative, and the whole
+// angle at most `most` degrees (below it, when `below`).
+std::optional<Refusal> CheckAngle(int g, int m, float s, FormField degrees, int most, bool below,
+                                  std::string_view what_es, std::string_view what_en) {
+  const auto next = [&](int k) { return static_cast<FormField>(static_cast<int>(degrees) + k); };
+  if (g < 0 || m < 0 || s < 0) {
+    return Refuse(g < 0 ? degrees : next(m < 0 ? 1 : 2), "no puede ser negativo",
+                  "must not be negative");
+  }
+  if (m >= 60)
+    return Refuse(next(1), "debe ser menor que 60", "must be less than 60");
+  if (s >= 60)
+    return Refuse(next(2), "debe ser menor que 60", "must be less than 60");
+  const Extended angle = g + m / static_cast<Extended>(60) + s / static_cast<Extended>(3600);
+  const std::string limit = std::to_string(most);
+  if (below && angle >= most) {
+    return Refusal{degrees,
+                   "da " + std::string(what_es) + " de " + limit + std::string("° o más"_cp1252),
+                   "gives " + std::string(what_en) + " of " + limit + " degrees or more",
+                   std::nullopt,
+                   {next(1), next(2)}};
+  }
+  if (!below && angle > most) {
+    return Refusal{degrees,
+                   "da " + std::string(what_es) + " mayor que " + limit + std::string("°"_cp1252),
+                   "gives " + std::string(what_en) + " above " + limit + " degrees",
+                   std::nullopt,
+                   {next(1), next(2)}};
+  }
+  return std::nullopt;
+}
+
 // A text such as "9e99" reads as infinity; a zero or negative divisor has no
 // result. Refuses either, in the order the fields are checked.
 std::optional<Refusal> CheckInputs(const FlightInputs& in) {
+  if (in.not_a_number) {
+    const bool decimal = FieldInfo(*in.not_a_number).filter.find('.') != std::string_view::npos;
+    return decimal ? Refuse(*in.not_a_number, "no es un número"_cp1252, "is not one number")
+                   : Refuse(*in.not_a_number, "no es un número entero"_cp1252,
+                            "is not one whole number");
+  }
   for (const auto& [field, value] : {std::pair{FormField::f, in.f},
                                      {FormField::LDIMSR, in.Ldimsr},
                                      {FormField::ADIMSR, in.Adimsr},
@@ -169,6 +231,37 @@ std::optional<Refusal> CheckInputs(const FlightInputs& in) {
     return NotPositive(FormField::VOBTU);
   if (!(in.Vc > 0))
     return NotPositive(FormField::Vc);
+  if (in.Cotmin > in.Cotmax) {
+    return Refusal{FormField::Cotmin,
+                   std::string("no puede ser mayor que «Cota max.»"_cp1252),
+                   "must not be above the highest terrain (Cota max.)",
+                   std::nullopt,
+                   {FormField::Cotmax}};
+  }
+  if (in.Cotmed < in.Cotmin || in.Cotmed > in.Cotmax) {
+    return Refusal{FormField::Cotmed,
+                   std::string("debe estar entre «Cota min.» y «Cota max.»"_cp1252),
+                   "must lie between the lowest and the highest terrain (Cota min., Cota max.)",
+                   std::nullopt,
+                   {FormField::Cotmin, FormField::Cotmax}};
+  }
+  if (auto refusal = CheckAngle(in.Lat_g, in.Lat_m, in.Lat_s, FormField::Lat_g, 90, false,
+                                "una latitud", "a latitude"))
+    return refusal;
+  if (auto refusal = CheckAngle(in.Lon_g, in.Lon_m, in.Lon_s, FormField::Lon_g, 180, false,
+                                "una longitud", "a longitude"))
+    return refusal;
+  if (auto refusal = CheckAngle(in.Az_g, in.Az_m, in.Az_s, FormField::Az_g, 360, true, "un acimut",
+                                "an azimuth"))
+    return refusal;
+  if (!in.wgs84 && !in.hayford) {
+    return Refusal{FormField::Lat_g, "hay que elegir uno de los dos elipsoides",
+                   "must be chosen: wgs84 or hayford", FormButton::RButton1};
+  }
+  if (!in.analogico && !in.digital) {
+    return Refusal{FormField::Lat_g, std::string("hay que elegir una de las dos cámaras"_cp1252),
+                   "must be chosen: analog or digital", FormButton::RButton3};
+  }
   return std::nullopt;
 }
 
@@ -189,16 +282,32 @@ std::optional<Refusal> ComputeBlock(const FlightInputs& in, const Metres& metres
   p.am = static_cast<float>(in.Mf * static_cast<Extended>(metres.Adimsr) * (1 - k0_01 * in.Q));
 
   const auto photos =
-      CountOf(metres.L, p.bm, FormField::L, "fotos por faja", "photographs per strip");
+      CountOf(metres.L, p.bm, FormField::L, {FormField::P, FormField::Mf, FormField::LDIMSR},
+              "fotos por faja", "photographs per strip");
   if (const auto* refusal = std::get_if<Refusal>(&photos))
     return *refusal;
-  const auto strips = CountOf(metres.A, p.am, FormField::A, "fajas", "strips");
+  const auto strips = CountOf(metres.A, p.am, FormField::A,
+                              {FormField::Q, FormField::Mf, FormField::ADIMSR}, "fajas", "strips");
   if (const auto* refusal = std::get_if<Refusal>(&strips))
     return *refusal;
   p.Cbm = std::get<Count>(photos).quotient;
   p.nFot_faj = std::get<Count>(photos).count;
   p.Cam = std::get<Count>(strips).quotient;
   p.nfajas = std::get<Count>(strips).count;
+  const long long centres = static_cast<long long>(p.nfajas) * p.nFot_faj;
+  if (centres > kMaxCentres) {
+    const std::string strip_count = std::to_string(p.nfajas);
+    const std::string photo_count = std::to_string(p.nFot_faj);
+    const std::string most = std::to_string(kMaxCentres);
+    return Refusal{FormField::A,
+                   "da un bloque de " + strip_count + " fajas de " + photo_count +
+                       std::string(" fotos, más de "_cp1252) + most + " centros de toma",
+                   "gives a block of " + strip_count + " strips of " + photo_count +
+                       " photographs, more than " + most + " exposure centres",
+                   std::nullopt,
+                   {FormField::L, FormField::Q, FormField::P, FormField::Mf, FormField::ADIMSR,
+                    FormField::LDIMSR}};
+  }
   p.N = p.nfajas * p.nFot_faj;
   return std::nullopt;
 }

@@ -11,6 +11,7 @@
 
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "compute/flight_form.h"
 #include "compute/refusal.h"
@@ -35,9 +36,21 @@ inline Extended DegreesToRadians(Extended degrees) {
   return (2 * static_cast<Extended>(PI) * degrees) * (1.0L / 360);
 }
 
-// The largest block the exposure-centre tables hold: strips x exposures.
-inline constexpr int kMaxStrips = 20;
-inline constexpr int kMaxExposures = 20;
+// The largest block computed, in exposure centres (strips times photographs
+// per strip): about 500 x 500. The results dialog shows a report of this many
+// lines (some 15 MB of text) within two seconds; a larger block is refused.
+inline constexpr int kMaxCentres = 250000;
+
+// The largest change of longitude, in degrees, that one forward step of the
+// report may make. The step's longitude term divides the east-west component
+// of the move by the radius of the parallel, N cos(latitude), and leaves out
+// the convergence of the meridians, which grows with that same quotient: on
+// an east-west step the distance to the exact geodesic is about
+// 1.05e-4 x (change of longitude in degrees)^2 of the step's length, one part
+// in 1000 at 3.1 degrees, and the next step starts from the wrong point. A
+// block of up to 20 x 20 km at or below 85 degrees of latitude changes the
+// longitude by at most about 2.2 degrees in one step.
+inline constexpr int kMaxStepLongitudeChange = 3;
 
 // The form's fields, converted.
 struct FlightInputs {
@@ -67,6 +80,11 @@ struct FlightInputs {
   bool Greew = false;       // the longitude text holds "W": west
   bool analogico = false;   // "Analógico" checked: turn allowance and film
   bool wgs84 = false;       // "WGS 84" checked; otherwise Hayford
+  bool digital = false;     // "Digital" checked: no film, no turns
+  bool hayford = false;     // "Hayford" checked
+  // The first field, in the order they are read, whose text is not one number
+  // (see IsOneNumber): its value above is what the C library made of it.
+  std::optional<FormField> not_a_number;
 };
 
 struct FlightParameters {
@@ -102,8 +120,10 @@ struct FlightParameters {
 FlightInputs ReadForm(const FlightForm& form);
 
 // Everything the exposure centres and the report need. Nothing when the input
-// lies outside the computation's domain (a zero divisor, an operating speed
-// below 1 km/h, more than 20 strips or 20 exposures per strip, an integer
+// lies outside the computation's domain (a text that is not a number, a zero
+// divisor, a start point or azimuth out of range,
+// no ellipsoid or camera chosen, terrain heights out of order, an operating
+// speed below 1 km/h, more than kMaxCentres exposure centres, an integer
 // result outside 32 bits): then the refusal says which field and why, and
 // `out` is left as it was.
 std::optional<Refusal> ComputeFlightParameters(const FlightInputs& in, FlightParameters& out);

@@ -8,7 +8,14 @@
 
 namespace fotovuelo {
 
-char buffer_Tesmara[kReportBufferSize];
+ReportBuffer buffer_Tesmara;
+
+std::string_view ReportBuffer::Text() const {
+  const void* nul = std::memchr(bytes_.data(), '\0', bytes_.size());
+  return {bytes_.data(),
+          nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - bytes_.data())
+                         : bytes_.size()};
+}
 
 using cp1252::operator""_cp1252;
 
@@ -124,9 +131,14 @@ std::string_view Typed(const char (&letter)[2]) {
 
 // The writers of an exposure line put their text at `out` and return its
 // end; the caller makes the room. A line holds two labels of at most 22
-// digits, two coordinates with letters of at most two characters, and 19
-// fixed characters ("Ø", " = " twice, "      Long", CR LF).
-constexpr std::size_t kMaxExposureLine = 2 * 22 + 2 * (kMaxCoordinateNumbers + 2) + 19;
+// digits and 3 brackets and commas, two coordinates with letters of at most
+// two characters, and 19 fixed characters ("Ø", " = " twice, "      Long",
+// CR LF).
+constexpr std::size_t kMaxExposureLine = 2 * (22 + 3) + 2 * (kMaxCoordinateNumbers + 2) + 19;
+
+// The header holds fixed texts of about 900 characters and some 30 numbers
+// of at most 12 characters each; 4096 is room to spare.
+constexpr std::size_t kMaxHeader = 4096;
 
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -182,9 +194,17 @@ char* PutWholeSeconds(char* out, int seconds) {
   return out + FormatGeneral(static_cast<long double>(static_cast<float>(seconds)), 4, out, 11);
 }
 
-// The label of exposure i of strip j (both from 1): "111" for 11 and 1.
-char* PutLabel(char* out, int exposure, int strip) {
-  return PutInt(PutInt(out, exposure), strip);
+// The label of exposure i of strip j (both from 1): "111" for 11 and 1, or
+// "[11,1]" in a block of more than 20 strips or exposures (see CentreLabel).
+inline char* PutLabel(char* out, int exposure, int strip, bool bracketed) {
+  if (!bracketed)
+    return PutInt(PutInt(out, exposure), strip);
+  *out++ = '[';
+  out = PutInt(out, exposure);
+  *out++ = ',';
+  out = PutInt(out, strip);
+  *out++ = ']';
+  return out;
 }
 
 }  // namespace
@@ -210,22 +230,43 @@ namespace {
 // The hemisphere letters of a report: as typed, and of the other side.
 struct Letters {
   std::string_view typed_lat, other_lat, typed_lon, other_lon;
+  bool bracketed;  // labels "[i,j]"
 };
 
-char* WriteExposureLine(char* out, const ExposureCentres& centres, const Letters& letters, int i,
-                        int j) {
+// The tables of one strip, read along it.
+struct StripRow {
+  const double* lat;
+  const int* lat_g;
+  const int* lat_m;
+  const float* lat_s;
+  const double* lon;
+  const int* lon_g;
+  const int* lon_m;
+  const float* lon_s;
+
+  StripRow(const ExposureCentres& c, int j)
+      : lat(c.Latitud.Strip(j)),
+        lat_g(c.Latitud_g.Strip(j)),
+        lat_m(c.Latitud_m.Strip(j)),
+        lat_s(c.Latitud_s.Strip(j)),
+        lon(c.Longitud.Strip(j)),
+        lon_g(c.Longitud_g.Strip(j)),
+        lon_m(c.Longitud_m.Strip(j)),
+        lon_s(c.Longitud_s.Strip(j)) {}
+};
+
+char* WriteExposureLine(char* out, const StripRow& row, const Letters& letters, int i, int j) {
+  const auto k = static_cast<std::size_t>(i);
   out = Put(out, "Ø"_cp1252);
-  out = PutLabel(out, i + 1, j + 1);
+  out = PutLabel(out, i + 1, j + 1, letters.bracketed);
   out = Put(out, " = ");
-  out =
-      WriteCoordinate(out, centres.Latitud[i][j], centres.Latitud_g[i][j], centres.Latitud_m[i][j],
-                      centres.Latitud_s[i][j], letters.typed_lat, letters.other_lat);
+  out = WriteCoordinate(out, row.lat[k], row.lat_g[k], row.lat_m[k], row.lat_s[k],
+                        letters.typed_lat, letters.other_lat);
   out = Put(out, "      Long");
-  out = PutLabel(out, i + 1, j + 1);
+  out = PutLabel(out, i + 1, j + 1, letters.bracketed);
   out = Put(out, " = ");
-  out = WriteCoordinate(out, centres.Longitud[i][j], centres.Longitud_g[i][j],
-                        centres.Longitud_m[i][j], centres.Longitud_s[i][j], letters.typed_lon,
-                        letters.other_lon);
+  out = WriteCoordinate(out, row.lon[k], row.lon_g[k], row.lon_m[k], row.lon_s[k],
+                        letters.typed_lon, letters.other_lon);
   return Put(out, "\r\n");
 }
 
@@ -241,11 +282,11 @@ ReportedCentre ReportCentre(const FlightInputs& in, const ExposureCentres& centr
   ReportedCentre centre;
   centre.exposure = i + 1;
   centre.strip = j + 1;
-  centre.latitude = Report(centres.Latitud[i][j], centres.Latitud_g[i][j], centres.Latitud_m[i][j],
-                           centres.Latitud_s[i][j], Typed(in.StringEmis), in.Emis ? "N" : "S");
+  centre.latitude = Report(centres.Latitud(i, j), centres.Latitud_g(i, j), centres.Latitud_m(i, j),
+                           centres.Latitud_s(i, j), Typed(in.StringEmis), in.Emis ? "N" : "S");
   centre.longitude =
-      Report(centres.Longitud[i][j], centres.Longitud_g[i][j], centres.Longitud_m[i][j],
-             centres.Longitud_s[i][j], Typed(in.StringGree), in.Greew ? "E" : "W");
+      Report(centres.Longitud(i, j), centres.Longitud_g(i, j), centres.Longitud_m(i, j),
+             centres.Longitud_s(i, j), Typed(in.StringGree), in.Greew ? "E" : "W");
   return centre;
 }
 
@@ -301,19 +342,37 @@ std::size_t WriteReport(const FlightInputs& in, const FlightParameters& p,
   // The exposure lines go straight into the buffer; only near its end is a
   // line composed aside, to be cut where the buffer ends.
   const Letters letters{Typed(in.StringEmis), in.Emis ? "N" : "S", Typed(in.StringGree),
-                        in.Greew ? "E" : "W"};
+                        in.Greew ? "E" : "W", BracketedLabels(centres)};
   for (int j = 0; j < centres.nfajas; ++j) {
+    const StripRow row(centres, j);
     for (int i = 0; i < centres.nFot_faj; ++i) {
       if (char* at = out.Room(kMaxExposureLine)) {
-        out.Advance(WriteExposureLine(at, centres, letters, i, j));
+        out.Advance(WriteExposureLine(at, row, letters, i, j));
       } else {
         char line[kMaxExposureLine];
-        out.Write(line, WriteExposureLine(line, centres, letters, i, j));
+        out.Write(line, WriteExposureLine(line, row, letters, i, j));
       }
     }
   }
   buffer[out.size()] = '\0';
   return out.size();
+}
+
+std::size_t WriteReport(const FlightInputs& in, const FlightParameters& p,
+                        const ExposureCentres& centres, ReportBuffer& buffer) {
+  const auto lines =
+      static_cast<std::size_t>(centres.nfajas) * static_cast<std::size_t>(centres.nFot_faj);
+  // A line of a block in range is at most some 80 characters; the buffer is
+  // first made that large, and only a report that fills it (a block that
+  // runs round the world many times over) is written again with room for
+  // the longest lines there can be.
+  buffer.Reserve(kMaxHeader + lines * 80 + 1);
+  std::size_t length = WriteReport(in, p, centres, buffer.data(), buffer.size());
+  if (length + 1 == buffer.size()) {
+    buffer.Reserve(kMaxHeader + lines * kMaxExposureLine + 1);
+    length = WriteReport(in, p, centres, buffer.data(), buffer.size());
+  }
+  return length;
 }
 
 }  // namespace fotovuelo

@@ -4,16 +4,40 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "compute/exposure_centres.h"
 #include "compute/flight_parameters.h"
 
 namespace fotovuelo {
 
+// The report buffer's size at start-up: room for the report of any block of
+// up to 20 x 20 (about 25100 characters) several times over.
 inline constexpr std::size_t kReportBufferSize = 100000;
 
+// A report buffer: kReportBufferSize characters, all NUL, until a report
+// needs more; then it grows to hold that report whole, and never shrinks.
+class ReportBuffer {
+ public:
+  ReportBuffer() : bytes_(kReportBufferSize, '\0') {}
+
+  char* data() { return bytes_.data(); }
+  const char* data() const { return bytes_.data(); }
+  std::size_t size() const { return bytes_.size(); }
+  // At least n characters; those added are NUL.
+  void Reserve(std::size_t n) {
+    if (n > bytes_.size())
+      bytes_.resize(n, '\0');
+  }
+  // The text up to its NUL.
+  std::string_view Text() const;
+
+ private:
+  std::vector<char> bytes_;
+};
+
 // The last computation report, NUL-terminated; all NUL until the first run.
-extern char buffer_Tesmara[kReportBufferSize];
+extern ReportBuffer buffer_Tesmara;
 
 // One coordinate of an exposure line as the report prints it: the magnitude
 // in degrees, minutes, whole seconds and thousandths (truncated, never
@@ -57,5 +81,9 @@ char* WriteCoordinate(char* out, double value, int g, int m, float s, std::strin
 // Returns the length of the text.
 std::size_t WriteReport(const FlightInputs& in, const FlightParameters& p,
                         const ExposureCentres& centres, char* buffer, std::size_t capacity);
+
+// Writes the whole report into `buffer`, which grows to hold it.
+std::size_t WriteReport(const FlightInputs& in, const FlightParameters& p,
+                        const ExposureCentres& centres, ReportBuffer& buffer);
 
 }  // namespace fotovuelo

@@ -94,8 +94,7 @@ class LiveForm final : public fotovuelo::FlightForm {
     form_.EditOf(field)->GetText(buffer, static_cast<int>(capacity));
   }
   unsigned GetCheck(fotovuelo::FormButton button) const override {
-    return button == fotovuelo::FormButton::RButton1 ? form_.RButton1->GetCheck()
-                                                     : form_.RButton3->GetCheck();
+    return form_.ButtonOf(button)->GetCheck();
   }
 
  private:
@@ -158,6 +157,20 @@ framework::TEdit* TTransferDialog::EditOf(FormField field) const {
   return this->*FieldControlOf(field).edit;
 }
 
+framework::TRadioButton* TTransferDialog::ButtonOf(fotovuelo::FormButton button) const {
+  switch (button) {
+    case fotovuelo::FormButton::RButton1:
+      return RButton1;
+    case fotovuelo::FormButton::RButton2:
+      return RButton2;
+    case fotovuelo::FormButton::RButton3:
+      return RButton3;
+    case fotovuelo::FormButton::RButton4:
+      break;
+  }
+  return RButton4;
+}
+
 int TTransferDialog::ControlIdOf(FormField field) {
   return FieldControlOf(field).id;
 }
@@ -176,7 +189,10 @@ void TTransferDialog::Calculo() {
     SetStatusText({});
     MessageBox(refusal->SpanishMessage(), "No se puede calcular el vuelo",
                framework::MB_OK | framework::MB_ICONEXCLAMATION);
-    EditOf(refusal->field)->SetFocus();
+    if (refusal->choice)
+      ButtonOf(*refusal->choice)->SetFocus();
+    else
+      EditOf(refusal->field)->SetFocus();
     return;
   }
   // Until the user changes a field.

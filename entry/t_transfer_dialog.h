@@ -12,7 +12,8 @@
 
 namespace fotovuelo {
 enum class FormField : int;
-}
+enum class FormButton : int;
+}  // namespace fotovuelo
 
 // Lines added to the information list with "Add" since the program started;
 // never reset, also not when a form closes without storing its list.
@@ -33,6 +34,8 @@ class TTransferDialog : public framework::TDialog {
   // number on the form (resources/ids.h).
   framework::TEdit* EditOf(fotovuelo::FormField field) const;
   static int ControlIdOf(fotovuelo::FormField field);
+  // The radio button the computation asks as `button`.
+  framework::TRadioButton* ButtonOf(fotovuelo::FormButton button) const;
 
   // The controls, as the form's children; these pointers do not own.
   framework::TEdit* Mf_Edit;

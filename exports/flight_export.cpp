@@ -115,8 +115,8 @@ std::variant<FlightExport, std::string> MakeFlightExport(const FlightResult& fli
   out.flight = &flight;
   out.strips = flight.centres.nfajas;
   out.exposures_per_strip = flight.centres.nFot_faj;
-  if (out.strips < 0 || out.strips > kMaxStrips || out.exposures_per_strip < 0 ||
-      out.exposures_per_strip > kMaxExposures) {
+  if (out.strips < 0 || out.exposures_per_strip < 0 ||
+      static_cast<long long>(out.strips) * out.exposures_per_strip > kMaxCentres) {
     return std::string("the block's counts are outside the tables of exposure centres");
   }
   if (out.strips == 0 || out.exposures_per_strip == 0) {
@@ -134,11 +134,11 @@ std::variant<FlightExport, std::string> MakeFlightExport(const FlightResult& fli
       ExportedCentre c;
       c.strip = reported.strip;
       c.exposure = reported.exposure;
-      c.label = "\u00d8" + std::to_string(c.exposure) + std::to_string(c.strip);
+      c.label = Utf8(CentreLabel(flight.centres, c.exposure, c.strip));
       c.latitude_dms = DmsText(reported.latitude);
       c.longitude_dms = DmsText(reported.longitude);
-      c.latitude = lat_sign * flight.centres.Latitud[i][j];
-      const double longitude = lon_sign * flight.centres.Longitud[i][j];
+      c.latitude = lat_sign * flight.centres.Latitud(i, j);
+      const double longitude = lon_sign * flight.centres.Longitud(i, j);
       c.longitude = NormalisedLongitude(longitude);
       // Beyond the antimeridian the report counts on past 180 degrees; the
       // text follows the number a map reader gets.

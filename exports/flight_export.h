@@ -29,7 +29,8 @@ struct ExportedCentre {
   int strip = 0;      // 1-based
   int exposure = 0;   // 1-based position along the strip
   std::string id;     // ASCII and unambiguous: "S02E03" is exposure 3 of strip 2
-  std::string label;  // the report's label, UTF-8: "Ø32" is exposure 3 of strip 2
+  std::string label;  // the report's label, UTF-8: "Ø32" is exposure 3 of strip 2 ("Ø[3,2]"
+                      // in a block of more than 20 strips or exposures)
   // Degrees, minutes, seconds and thousandths of the two numbers below, UTF-8:
   // the report line's own text (39° 58' 30.501"N) where the numbers are the
   // report's, else written from the numbers, truncated as the report does.
@@ -70,8 +71,8 @@ struct FlightExport {
 };
 
 // The centres of a computed flight. Refuses, with an English message, a block
-// that a map cannot show: a centre beyond a pole (latitude above 90 degrees,
-// which the report still prints as computed).
+// that a map cannot show: one without centres, or a centre beyond a pole
+// (which the computation itself refuses first).
 // The centres carry their ids and grid coordinates, and the block its
 // geodesy difference, whichever geodesy `options` asks for.
 std::variant<FlightExport, std::string> MakeFlightExport(const FlightResult& flight,

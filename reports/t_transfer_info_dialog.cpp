@@ -1,7 +1,6 @@
 #include "reports/t_transfer_info_dialog.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "compute/report.h"
 #include "resources/ids.h"
@@ -11,7 +10,7 @@ namespace {
 // At least what the user could always type; never less than the summary and
 // the report together, so that nothing of either is cut.
 unsigned DisplayLimit(const std::string& info) {
-  const std::size_t report = strnlen(fotovuelo::buffer_Tesmara, fotovuelo::kReportBufferSize);
+  const std::size_t report = fotovuelo::buffer_Tesmara.Text().size();
   return static_cast<unsigned>(std::max<std::size_t>(30000, info.size() + report + 1));
 }
 
@@ -30,8 +29,7 @@ TTransferInfoDialog::~TTransferInfoDialog() = default;
 
 void TTransferInfoDialog::SetupWindow() {
   framework::TDialog::SetupWindow();
-  const std::size_t report = strnlen(fotovuelo::buffer_Tesmara, fotovuelo::kReportBufferSize);
-  DisplayInfo->SetText(std::string_view(fotovuelo::buffer_Tesmara, report));
+  DisplayInfo->SetText(fotovuelo::buffer_Tesmara.Text());
   // Setting the text leaves the caret at the start: the summary goes first
   // and the report, which begins with its own line break, follows.
   DisplayInfo->Insert(Info);

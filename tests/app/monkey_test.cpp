@@ -698,12 +698,14 @@ class Monkey {
         Fail(what, "a check state is neither 0 nor 1");
     }
 
-    // The report.
-    if (std::memchr(fotovuelo::buffer_Tesmara, '\0', 30000) == nullptr)
-      Fail(what, "the report is not terminated within its first 30000 characters");
-    if (std::memcmp(report_.data(), fotovuelo::buffer_Tesmara, report_.size()) != 0) {
+    // The report: terminated inside the buffer, which grows with the block.
+    if (std::memchr(fotovuelo::buffer_Tesmara.data(), '\0', fotovuelo::buffer_Tesmara.size()) ==
+        nullptr) {
+      Fail(what, "the report is not terminated within its buffer");
+    }
+    if (fotovuelo::buffer_Tesmara.Text() != report_) {
       ++reportsWritten;
-      std::memcpy(report_.data(), fotovuelo::buffer_Tesmara, report_.size());
+      report_ = fotovuelo::buffer_Tesmara.Text();
     }
   }
 
@@ -730,7 +732,7 @@ class Monkey {
   bool closeClicked_ = false;
   bool resultsChosen_ = false;
   QPointer<QAbstractButton> watched_;
-  std::array<char, 30000> report_{};
+  std::string report_;
 
   struct PasteWatch {
     QPointer<QLineEdit> edit;

@@ -56,9 +56,9 @@ TEST(Session, TwoHundredFormsAndComputationsLeaveNothingBehind) {
             form = OpenForm(p);
             ASSERT_NE(form, nullptr);
           }
-          fotovuelo::buffer_Tesmara[0] = '\0';
+          fotovuelo::buffer_Tesmara.data()[0] = '\0';
           Click(form, fotovuelo::res::kCmCalcular);
-          ASSERT_EQ(std::string(fotovuelo::buffer_Tesmara),
+          ASSERT_EQ(std::string(fotovuelo::buffer_Tesmara.Text()),
                     fotovuelo::testing::Golden("worked_flight_wgs84_analog.txt"))
               << i;
           // Both ways out: "&Close" stores, Esc does not.

@@ -1,7 +1,9 @@
 #include "cli/calc_command.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
+#include <algorithm>
 
 #include <cstdio>
 #include <filesystem>
@@ -254,6 +256,8 @@ TEST(FotovueloCalc, OutputThatIsTheFormFileIsRefused) {
   EXPECT_NE(ReadBytes(other).find("Base fotogramétrica"), std::string::npos);
 }
 
+// Every rule of the computation, from the worked flight: exit status 3,
+// nothing on standard output, and one line naming the key the user typed.
 TEST(FotovueloCalc, RefusedComputationsExitThree) {
   const struct {
     std::vector<std::string> args;
@@ -261,19 +265,79 @@ TEST(FotovueloCalc, RefusedComputationsExitThree) {
   } cases[] = {
       {{"--focal", "0"}, "--focal: focal length (f) must be greater than 0"},
       {{"--scale", ""}, "--scale: scale (Mf) must not be 0"},
-      {{"--area-width", "99"}, "--area-width: area width (A) needs more than 20 strips"},
       {{"--shutter", "9"}, "--shutter: shutter time (T. Obturación) is too long"},
+      {{"--scale", "100", "--area-width", "999"},
+       "--area-width: area width (A) gives a block of 62050 strips of 1087 photographs, more than "
+       "250000 exposure centres"},
+      // The count depends on the scale, the overlap and the area: the key
+      // named is one the user gave, not the area length of --example.
+      {{"--scale", "500", "--forward-overlap", "99"}, "--forward-overlap: area width (A) gives"},
+      {{"--focal", "152.4.1"}, "--focal: focal length (f) is not one number"},
+      {{"--lat-sec", "1.2."}, "--lat-sec: start latitude seconds (Lat0 (segundos)) is not one"},
+      {{"--az-sec", "."}, "--az-sec: azimuth seconds (Acimut (segundos)) is not one number"},
+      {{"--lat-deg", "95"},
+       "--lat-deg: start latitude degrees (Lat0 (grados)) gives a latitude "
+       "above 90 degrees"},
+      {{"--lat-deg", "90", "--lat-sec", "0.5"},
+       "--lat-deg: start latitude degrees (Lat0 "
+       "(grados)) gives a latitude above 90 degrees"},
+      {{"--lon-deg", "999"},
+       "--lon-deg: start longitude degrees (Lon0 (grados)) gives a "
+       "longitude above 180 degrees"},
+      {{"--lat-min", "75"},
+       "--lat-min: start latitude minutes (Lat0 (minutos)) must be less "
+       "than 60"},
+      {{"--lon-sec", "60"},
+       "--lon-sec: start longitude seconds (Lon0 (segundos)) must be less "
+       "than 60"},
+      {{"--az-deg", "400"},
+       "--az-deg: azimuth degrees (Acimut (grados)) gives an azimuth of "
+       "360 degrees or more"},
+      {{"--az-deg", "359", "--az-min", "60"},
+       "--az-min: azimuth minutes (Acimut (minutos)) "
+       "must be less than 60"},
+      {{"--az-min", "99"}, "--az-min: azimuth minutes (Acimut (minutos)) must be less than 60"},
+      {{"--lat-deg", "89", "--lat-min", "59", "--lat-sec", "30", "--az-deg", "180", "--area-width",
+        "1"},
+       "--lat-deg: start latitude degrees (Lat0 (grados)) takes the exposure centres past the "
+       "pole"},
+      {{"--lat-deg", "89", "--lat-min", "59", "--lat-sec", "59.99", "--format", "csv"},
+       "--lat-deg: start latitude degrees (Lat0 (grados)) puts the block too near a pole for "
+       "the forward step of the coordinates: one step would change the longitude by more than 3 "
+       "degrees"},
+      {{"--ellipsoid", "none"}, "--ellipsoid: ellipsoid (WGS 84 / Hayford) must be chosen"},
+      {{"--camera", "none"}, "--camera: camera (Analógico / Digital) must be chosen"},
+      {{"--terrain-min", "900"},
+       "--terrain-min: lowest terrain (Cota min.) must not be above "
+       "the highest terrain"},
+      {{"--terrain-mean", "50"}, "--terrain-mean: mean terrain (Cota med.) must lie between"},
+      // 99 % alone is a block of 3 x 290: computed.
+      {{"--forward-overlap", "99"}, ""},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"--example"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const Outcome r = Calc(args);
+    if (*c.said == '\0') {
+      EXPECT_EQ(r.status, kExitOk) << r.err;
+      continue;
+    }
     EXPECT_EQ(r.status, kExitRefused) << c.said;
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
-  // Without --example every field is empty, as on a new form.
-  const Outcome empty = Calc({});
+}
+
+// Without arguments there is nothing to compute: the options, and status 2.
+TEST(FotovueloCalc, NoArgumentsPrintTheUsage) {
+  const Outcome r = Calc({});
+  EXPECT_EQ(r.status, kExitUsage);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("Usage: fotovuelo-calc"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--example"), std::string::npos) << r.err;
+  // A form with no values at all is still a computation to refuse.
+  const Outcome empty = Calc({"--scale", ""});
   EXPECT_EQ(empty.status, kExitRefused);
 }
 

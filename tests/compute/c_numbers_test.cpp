@@ -126,3 +126,29 @@ TEST(FormatGeneral, AgreesWithTheCLibraryOnWidenedFloats) {
 
 }  // namespace
 }  // namespace fotovuelo
+
+namespace fotovuelo {
+namespace {
+
+TEST(IsOneNumber, TheWholeTextIsOneNumberAsTheReaderTakesIt) {
+  const struct {
+    const char* text;
+    bool whole;    // as a field without a point takes it
+    bool decimal;  // as a field with a point takes it
+  } cases[] = {
+      {"", true, true},          {"0", true, true},      {"15000", true, true},
+      {"152.4", false, true},    {"152.", false, true},  {".5", false, true},
+      {"152.4.1", false, false}, {"1.2.", false, false}, {".", false, false},
+      {" ", false, false},       {"12 ", false, false},  {" 12", true, true},
+      {"-5", true, true},        {"+", false, false},    {"9e99", false, true},
+      {"230E21", false, true},   {"1e", false, false},   {"1e+", false, false},
+      {"S", false, false},       {"12a", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsOneNumber(c.text, false), c.whole) << '"' << c.text << '"';
+    EXPECT_EQ(IsOneNumber(c.text, true), c.decimal) << '"' << c.text << '"';
+  }
+}
+
+}  // namespace
+}  // namespace fotovuelo

@@ -45,6 +45,7 @@ Computed ComputeBlock(const Block& b) {
   form[F::Emis] = b.emis;
   form[F::Gree] = b.gree;
   form.wgs84 = b.wgs84 ? 1 : 0;
+  form.hayford = b.wgs84 ? 0 : 1;
   Computed r;
   r.in = ReadForm(form);
   EXPECT_FALSE(ComputeFlightParameters(r.in, r.p));
@@ -68,12 +69,12 @@ void ExpectCentres(const Computed& r, std::initializer_list<Expected> expected) 
   ASSERT_FALSE(r.refusal);
   for (const Expected& e : expected) {
     const ExposureCentres& c = *r.c;
-    EXPECT_EQ(c.Latitud_g[e.i][e.j], e.lat_g) << e.i << "," << e.j;
-    EXPECT_EQ(c.Latitud_m[e.i][e.j], e.lat_m) << e.i << "," << e.j;
-    EXPECT_NEAR(c.Latitud_s[e.i][e.j], e.lat_s, 0.001) << e.i << "," << e.j;
-    EXPECT_EQ(c.Longitud_g[e.i][e.j], e.lon_g) << e.i << "," << e.j;
-    EXPECT_EQ(c.Longitud_m[e.i][e.j], e.lon_m) << e.i << "," << e.j;
-    EXPECT_NEAR(c.Longitud_s[e.i][e.j], e.lon_s, 0.001) << e.i << "," << e.j;
+    EXPECT_EQ(c.Latitud_g(e.i, e.j), e.lat_g) << e.i << "," << e.j;
+    EXPECT_EQ(c.Latitud_m(e.i, e.j), e.lat_m) << e.i << "," << e.j;
+    EXPECT_NEAR(c.Latitud_s(e.i, e.j), e.lat_s, 0.001) << e.i << "," << e.j;
+    EXPECT_EQ(c.Longitud_g(e.i, e.j), e.lon_g) << e.i << "," << e.j;
+    EXPECT_EQ(c.Longitud_m(e.i, e.j), e.lon_m) << e.i << "," << e.j;
+    EXPECT_NEAR(c.Longitud_s(e.i, e.j), e.lon_s, 0.001) << e.i << "," << e.j;
   }
 }
 
@@ -126,16 +127,16 @@ TEST(ExposureCentres, AzimuthIsClockwiseFromSouth) {
                                      true});
     const ExposureCentres& e = *r.c;
     const std::string what = std::string(c.az) + " " + c.emis + c.gree;
-    EXPECT_EQ(sign(e.Latitud[1][0] - e.Latitud[0][0]), c.line_lat) << what;
-    EXPECT_EQ(sign(e.Longitud[1][0] - e.Longitud[0][0]), c.line_lon) << what;
-    EXPECT_EQ(sign(e.Latitud[0][1] - e.Latitud[0][0]), c.strip_lat) << what;
-    EXPECT_EQ(sign(e.Longitud[0][1] - e.Longitud[0][0]), c.strip_lon) << what;
+    EXPECT_EQ(sign(e.Latitud(1, 0) - e.Latitud(0, 0)), c.line_lat) << what;
+    EXPECT_EQ(sign(e.Longitud(1, 0) - e.Longitud(0, 0)), c.line_lon) << what;
+    EXPECT_EQ(sign(e.Latitud(0, 1) - e.Latitud(0, 0)), c.strip_lat) << what;
+    EXPECT_EQ(sign(e.Longitud(0, 1) - e.Longitud(0, 0)), c.strip_lon) << what;
   }
   // Along a line of azimuth 0 the longitude does not change at all.
   const Computed south = ComputeBlock(
       {{"40", "0", "0"}, "N", {"3", "0", "0"}, "W", {"0", "0", "0"}, 1380, 2415, 3, 8, true});
   for (int i = 1; i < 8; ++i)
-    EXPECT_EQ(south.c->Longitud[i][2], south.c->Longitud[0][2]);
+    EXPECT_EQ(south.c->Longitud(i, 2), south.c->Longitud(0, 2));
 }
 
 TEST(ExposureCentres, SmallBlocks) {
@@ -143,14 +144,14 @@ TEST(ExposureCentres, SmallBlocks) {
   Computed r = ComputeBlock(
       {{"40", "0", "0"}, "N", {"3", "0", "0"}, "W", {"0", "0", "0"}, 1000, 2000, 1, 3, true});
   ASSERT_FALSE(r.refusal);
-  EXPECT_EQ(r.c->Latitud[0][0], 40.0);
-  EXPECT_LT(r.c->Latitud[2][0], r.c->Latitud[1][0]);
+  EXPECT_EQ(r.c->Latitud(0, 0), 40.0);
+  EXPECT_LT(r.c->Latitud(2, 0), r.c->Latitud(1, 0));
   // One exposure per strip: only the strip starts, each converted.
   r = ComputeBlock(
       {{"40", "0", "0"}, "N", {"3", "0", "0"}, "W", {"0", "0", "0"}, 1000, 2000, 3, 1, true});
   ASSERT_FALSE(r.refusal);
-  EXPECT_EQ(r.c->Longitud_m[0][2], 2);
-  EXPECT_NEAR(r.c->Longitud_s[0][2], 48.63, 0.01);
+  EXPECT_EQ(r.c->Longitud_m(0, 2), 2);
+  EXPECT_NEAR(r.c->Longitud_s(0, 2), 48.63, 0.01);
   // No strips, or no exposures: nothing to convert, nothing refused.
   r = ComputeBlock(
       {{"40", "0", "0"}, "N", {"3", "0", "0"}, "W", {"0", "0", "0"}, 1000, 2000, 0, 5, true});
@@ -162,10 +163,10 @@ TEST(ExposureCentres, SmallBlocks) {
   for (int j = 0; j < 20; ++j) {
     for (int i = 0; i < 20; ++i) {
       if (i > 0) {
-        EXPECT_NE(r.c->Latitud[i][j], r.c->Latitud[i - 1][j]) << i << "," << j;
+        EXPECT_NE(r.c->Latitud(i, j), r.c->Latitud(i - 1, j)) << i << "," << j;
       }
       if (j > 0) {
-        EXPECT_NE(r.c->Longitud[i][j], r.c->Longitud[i][j - 1]) << i << "," << j;
+        EXPECT_NE(r.c->Longitud(i, j), r.c->Longitud(i, j - 1)) << i << "," << j;
       }
     }
   }
@@ -182,11 +183,11 @@ TEST(ExposureCentres, EquatorAndTenDigitPi) {
   ForwardStep({0, 0, 10}, 1000, west, {r.p.a, r.p.e2, 1}, &c);
   EXPECT_EQ(c.C, 0.0);
   EXPECT_EQ(c.D, 0.0);
-  EXPECT_NEAR(r.c->Latitud[1][0], -2.7e-12, 0.3e-12);
-  EXPECT_EQ(r.c->Latitud_g[1][0], 0);
-  EXPECT_EQ(r.c->Latitud_m[1][0], 0);
-  EXPECT_LT(r.c->Latitud_s[1][0], 0.0f);
-  EXPECT_GT(r.c->Latitud_s[1][0], -1e-6f);
+  EXPECT_NEAR(r.c->Latitud(1, 0), -2.7e-12, 0.3e-12);
+  EXPECT_EQ(r.c->Latitud_g(1, 0), 0);
+  EXPECT_EQ(r.c->Latitud_m(1, 0), 0);
+  EXPECT_LT(r.c->Latitud_s(1, 0), 0.0f);
+  EXPECT_GT(r.c->Latitud_s(1, 0), -1e-6f);
 }
 
 TEST(ExposureCentres, DegreesMinutesSeconds) {

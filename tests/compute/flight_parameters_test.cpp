@@ -85,6 +85,7 @@ TEST(FlightParameters, InputsAreReadOnlyAndARefusalLeavesTheOutputAlone) {
 TEST(FlightParameters, DigitalCameraHasNoTurnsAndNoFilm) {
   FormTexts form = FormTexts::WorkedFlight();
   form.analogico = 0;
+  form.digital = 1;
   const Outcome digital = Compute(form);
   const Outcome analogue = Compute(FormTexts::WorkedFlight());
   ASSERT_FALSE(digital.refusal);
@@ -157,8 +158,8 @@ TEST(FlightParameters, ScaleNumberEntersAsARealQuotientOfThousands) {
 TEST(FlightParameters, ExtendedPrecisionDecidesTruncatedScales) {
   // 2016 / (150 x 0.001) is 13439.99... with a 64-bit significand and
   // exactly 13440 in double: the former is the scale the program prints.
-  const Outcome r = Compute(
-      WorkedFlightWith({{F::Mf, "10000"}, {F::f, "150"}, {F::Cotmin, "0"}, {F::Cotmed, "516"}}));
+  const Outcome r = Compute(WorkedFlightWith(
+      {{F::Mf, "10000"}, {F::f, "150"}, {F::Cotmin, "0"}, {F::Cotmed, "516"}, {F::Cotmax, "600"}}));
   ASSERT_FALSE(r.refusal);
   EXPECT_EQ(r.p.Hm, 1500.0f);
   EXPECT_EQ(r.p.Escmin, 13439);
@@ -179,7 +180,9 @@ TEST(FlightParameters, LowSpeedConditionIsStrict) {
 TEST(FlightParameters, ButtonsAndLetters) {
   FormTexts form = FormTexts::WorkedFlight();
   form.wgs84 = 0;
+  form.hayford = 1;
   form.analogico = 2;  // only a state of exactly 1 counts as checked
+  form.digital = 1;
   Outcome r = Compute(form);
   EXPECT_EQ(r.p.a, 6378388.0f);
   EXPECT_EQ(r.p.e2, 0.00672265318721);
@@ -210,8 +213,8 @@ TEST(FlightParameters, StartPointAndAzimuth) {
   EXPECT_NEAR(r.p.lat_r, 0.5235987755, 1e-12);  // the ten-digit PI, not pi/6
   EXPECT_GT(std::fabs(r.p.lat_r - 0.5235987755982988), 5e-11);
 
-  r = Compute(WorkedFlightWith({{F::Lat_g, "0"}, {F::Lat_m, "75"}}));
-  EXPECT_EQ(r.p.lat, 1.25);  // minutes of 60 or more are summed as they come
+  r = Compute(WorkedFlightWith({{F::Lat_g, "1"}, {F::Lat_m, "15"}}));
+  EXPECT_EQ(r.p.lat, 1.25);
 
   r = Compute(WorkedFlightWith({{F::Az_g, "135"}, {F::Az_m, "30"}, {F::Az_s, "36"}}));
   EXPECT_DOUBLE_EQ(r.p.az, 135.51);
@@ -238,9 +241,10 @@ TEST(FlightParameters, RefusesInputWithoutAResult) {
       {{{F::VOBTU, ""}}, F::VOBTU, "greater than 0"},
       {{{F::Vc, "0"}}, F::Vc, "greater than 0"},
       {{{F::Mf, "1000"}, {F::VOBTU, "0.2"}, {F::L, "1"}, {F::A, "1"}}, F::VOBTU, "below 1 km/h"},
-      {{{F::L, "30"}}, F::L, "more than 20 photographs"},
-      {{{F::A, "49"}}, F::A, "more than 20 strips"},
-      {{{F::f, "0.0001"}, {F::Cotmed, "9999"}}, F::f, "smallest scale"},
+      {{{F::Mf, "1"}, {F::L, "9999"}}, F::L, "more than 250000 photographs"},
+      {{{F::Mf, "1"}, {F::A, "9999"}}, F::A, "more than 250000 strips"},
+      {{{F::Mf, "100"}, {F::L, "20"}, {F::A, "20"}}, F::A, "1243 strips of 2174 photographs"},
+      {{{F::f, "0.0001"}, {F::Cotmed, "9999"}, {F::Cotmax, "9999"}}, F::f, "smallest scale"},
       {{{F::Mf, "999999"}, {F::f, "9999999"}, {F::L, "1"}, {F::A, "1"}}, F::f, "flying altitude"},
       {{{F::Lat_s, "9e99"}}, F::Lat_s, "not a finite number"},
       // No form field takes a minus sign, but a program handing texts over may.
@@ -257,7 +261,7 @@ TEST(FlightParameters, RefusesInputWithoutAResult) {
   }
 }
 
-TEST(FlightParameters, TwentyIsTheLargestCount) {
+TEST(FlightParameters, CountsAreCeilingsUpToTheBlockBound) {
   // A base of 10000 x 0.125 x 0.4 = 500 m: 10 km is exactly 20 photographs;
   // a base of 496 m needs a 21st.
   Outcome r = Compute(WorkedFlightWith({{F::Mf, "10000"}, {F::LDIMSR, "125"}}));
@@ -265,8 +269,35 @@ TEST(FlightParameters, TwentyIsTheLargestCount) {
   EXPECT_EQ(r.p.bm, 500.0f);
   EXPECT_EQ(r.p.nFot_faj, 20);
   r = Compute(WorkedFlightWith({{F::Mf, "10000"}, {F::LDIMSR, "124"}}));
+  ASSERT_FALSE(r.refusal);
+  EXPECT_EQ(r.p.nFot_faj, 21);
+  // A base of 1000 x 0.1 x 0.5 = 50 m and a spacing of 1000 x 0.1 x 0.5 =
+  // 50 m: 25 km x 25 km is 500 x 500, the largest block; one more metre of
+  // either side is a 501st photograph or strip, beyond it.
+  const auto square = [](const char* l, const char* a) {
+    return WorkedFlightWith({{F::Mf, "1000"},
+                             {F::LDIMSR, "100"},
+                             {F::ADIMSR, "100"},
+                             {F::P, "50"},
+                             {F::Q, "50"},
+                             {F::L, l},
+                             {F::A, a}});
+  };
+  r = Compute(square("25", "25"));
+  ASSERT_FALSE(r.refusal) << r.refusal->EnglishMessage();
+  EXPECT_EQ(r.p.nFot_faj, 500);
+  EXPECT_EQ(r.p.nfajas, 500);
+  EXPECT_EQ(r.p.N, kMaxCentres);
+  r = Compute(square("25", "25.1"));
   ASSERT_TRUE(r.refusal);
-  EXPECT_EQ(r.refusal->field, F::L);
+  EXPECT_EQ(r.refusal->field, F::A);
+  EXPECT_NE(r.refusal->EnglishMessage().find("502 strips of 500 photographs"), std::string::npos)
+      << r.refusal->EnglishMessage();
+  // Long and narrow is as good as square.
+  r = Compute(square("250", "1"));
+  ASSERT_FALSE(r.refusal);
+  EXPECT_EQ(r.p.nFot_faj, 5000);
+  EXPECT_EQ(r.p.nfajas, 20);
 }
 
 TEST(FlightParameters, RefusalMessagesNameTheFieldInSpanish) {

@@ -42,6 +42,7 @@ double WorstDistance(const Case& c) {
                                               {F::Az_g, c.az_deg},
                                               {F::Az_m, "0"}});
   form.wgs84 = c.wgs84 ? 1 : 0;
+  form.hayford = c.wgs84 ? 0 : 1;
   auto result = std::make_unique<FlightResult>();
   const auto refusal = ComputeFlight(form, *result);
   EXPECT_FALSE(refusal);
@@ -70,8 +71,8 @@ double WorstDistance(const Case& c) {
       if (i > 0)
         geodesic.Direct(lat, lon, along, p.bm, lat, lon);
       double distance = 0;
-      geodesic.Inverse(lat, lon, lat_sign * centres.Latitud[i][j],
-                       lon_sign * centres.Longitud[i][j], distance);
+      geodesic.Inverse(lat, lon, lat_sign * centres.Latitud(i, j),
+                       lon_sign * centres.Longitud(i, j), distance);
       worst = std::max(worst, distance);
     }
   }

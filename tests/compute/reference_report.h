@@ -93,13 +93,16 @@ inline std::string ReferenceReport(const FlightInputs& in, const FlightParameter
        "ficas de los Centros de Toma\r\n\r\n";
   for (int j = 0; j < c.nfajas; ++j) {
     for (int i = 0; i < c.nFot_faj; ++i) {
-      const std::string label = Integer(i + 1) + Integer(j + 1);
+      // Beyond 20 strips or exposures the numbers are bracketed: "[11,1]".
+      const bool bracketed = c.nfajas > 20 || c.nFot_faj > 20;
+      const std::string label = bracketed ? "[" + Integer(i + 1) + "," + Integer(j + 1) + "]"
+                                          : Integer(i + 1) + Integer(j + 1);
       r += "\xD8" + label + " = " +
-           ReferenceCoordinate(c.Latitud[i][j], c.Latitud_g[i][j], c.Latitud_m[i][j],
-                               c.Latitud_s[i][j], emis, in.Emis ? "N" : "S") +
+           ReferenceCoordinate(c.Latitud(i, j), c.Latitud_g(i, j), c.Latitud_m(i, j),
+                               c.Latitud_s(i, j), emis, in.Emis ? "N" : "S") +
            "      Long" + label + " = " +
-           ReferenceCoordinate(c.Longitud[i][j], c.Longitud_g[i][j], c.Longitud_m[i][j],
-                               c.Longitud_s[i][j], gree, in.Greew ? "E" : "W") +
+           ReferenceCoordinate(c.Longitud(i, j), c.Longitud_g(i, j), c.Longitud_m(i, j),
+                               c.Longitud_s(i, j), gree, in.Greew ? "E" : "W") +
            "\r\n";
     }
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -63,7 +65,9 @@ TEST(Report, GoldenFiles) {
                                                  {F::Az_m, "0"},
                                                  {F::Az_s, "30"}});
   southern_western.wgs84 = 0;
+  southern_western.hayford = 1;
   southern_western.analogico = 0;
+  southern_western.digital = 1;
   const struct {
     const char* file;
     FormTexts form;
@@ -138,6 +142,7 @@ TEST(Report, OptionalLines) {
 
   FormTexts digital = FormTexts::WorkedFlight();
   digital.analogico = 0;
+  digital.digital = 1;
   const std::string text = Utf8(Report(digital));
   EXPECT_EQ(text.find("película"), std::string::npos);
   EXPECT_NE(text.find("Superficie util Km2 = 3.333\r\n\r\nVelocidad de operación"),
@@ -184,14 +189,15 @@ TEST(Report, SecondsCarryAndThousandths) {
   std::strcpy(in.StringGree, "");
   auto centres = std::make_unique<ExposureCentres>();
   centres->nfajas = centres->nFot_faj = 1;
-  centres->Latitud[0][0] = 12.1;
-  centres->Latitud_g[0][0] = 12;
-  centres->Latitud_m[0][0] = 59;
-  centres->Latitud_s[0][0] = 60.0f;  // carries into the minutes, then the degrees
-  centres->Longitud[0][0] = 1.0;
-  centres->Longitud_g[0][0] = 1;
-  centres->Longitud_m[0][0] = 0;
-  centres->Longitud_s[0][0] = 0.0425f;
+  centres->Resize(1, 1);
+  centres->Latitud(0, 0) = 12.1;
+  centres->Latitud_g(0, 0) = 12;
+  centres->Latitud_m(0, 0) = 59;
+  centres->Latitud_s(0, 0) = 60.0f;  // carries into the minutes, then the degrees
+  centres->Longitud(0, 0) = 1.0;
+  centres->Longitud_g(0, 0) = 1;
+  centres->Longitud_m(0, 0) = 0;
+  centres->Longitud_s(0, 0) = 0.0425f;
   ReportedCentre c = ReportCentre(in, *centres, 0, 0);
   EXPECT_EQ(c.latitude.degrees, 13);
   EXPECT_EQ(c.latitude.minutes, 0);
@@ -200,11 +206,11 @@ TEST(Report, SecondsCarryAndThousandths) {
   EXPECT_EQ(c.longitude.seconds, 0);
   EXPECT_EQ(c.longitude.thousandths, 42);
   EXPECT_EQ(c.longitude.letter, "");  // an empty letter stays empty
-  centres->Longitud_s[0][0] = 12.7f;  // 12.6999998...: 12 and 699, never rounded
+  centres->Longitud_s(0, 0) = 12.7f;  // 12.6999998...: 12 and 699, never rounded
   c = ReportCentre(in, *centres, 0, 0);
   EXPECT_EQ(c.longitude.seconds, 12);
   EXPECT_EQ(c.longitude.thousandths, 699);
-  centres->Longitud_s[0][0] = 5.0f;
+  centres->Longitud_s(0, 0) = 5.0f;
   c = ReportCentre(in, *centres, 0, 0);
   EXPECT_EQ(c.longitude.thousandths, 0);
 }
@@ -267,8 +273,9 @@ TEST(Report, NeverRunsPastASmallBuffer) {
 
 TEST(Report, GlobalBufferStartsEmpty) {
   // Nothing in this test binary writes the global buffer.
-  EXPECT_EQ(buffer_Tesmara[0], '\0');
-  EXPECT_EQ(sizeof buffer_Tesmara, 100000u);
+  ASSERT_EQ(buffer_Tesmara.size(), 100000u);
+  EXPECT_EQ(std::count(buffer_Tesmara.data(), buffer_Tesmara.data() + buffer_Tesmara.size(), '\0'),
+            100000);
 }
 
 }  // namespace

@@ -182,6 +182,7 @@ TEST(ReportWriter, ReportsMatchTheReferenceWriterAllOverTheGlobe) {
           const std::string az_text = std::to_string(az);
           form[F::Az_g] = az_text;
           form.analogico = reports % 2 == 0 ? 0U : 1U;
+          form.digital = 1U - form.analogico;
           ASSERT_FALSE(ComputeFlight(form, *flight)) << lat << " " << lon << " " << az;
           ASSERT_EQ(Written(*flight),
                     ReferenceReport(flight->inputs, flight->parameters, flight->centres))
@@ -189,8 +190,8 @@ TEST(ReportWriter, ReportsMatchTheReferenceWriterAllOverTheGlobe) {
           ++reports;
           for (int j = 0; j < flight->centres.nfajas; ++j) {
             for (int i = 0; i < flight->centres.nFot_faj; ++i) {
-              across += flight->centres.Latitud[i][j] < 0;
-              across += flight->centres.Longitud[i][j] < 0;
+              across += flight->centres.Latitud(i, j) < 0;
+              across += flight->centres.Longitud(i, j) < 0;
             }
           }
         }

@@ -325,13 +325,14 @@ TEST(DataForm, CalcularReportsTheWorkedFlightAndRefusesWithAMessage) {
     TTransferDialog* form = OpenForm(p);
     ASSERT_NE(form, nullptr);
     TypeWorkedFlight(form);
-    std::memset(fotovuelo::buffer_Tesmara, 0, sizeof fotovuelo::buffer_Tesmara);
+    std::memset(fotovuelo::buffer_Tesmara.data(), 0, fotovuelo::buffer_Tesmara.size());
     Click(form, res::kCmCalcular);
-    EXPECT_EQ(std::string(fotovuelo::buffer_Tesmara), Golden("worked_flight_wgs84_analog.txt"));
+    EXPECT_EQ(std::string(fotovuelo::buffer_Tesmara.Text()),
+              Golden("worked_flight_wgs84_analog.txt"));
     // The computation read the controls, not the record.
     EXPECT_STREQ(p.window.TransferStruct.Mf_Edit, "");
 
-    const std::string before(fotovuelo::buffer_Tesmara, sizeof fotovuelo::buffer_Tesmara);
+    const std::string before(fotovuelo::buffer_Tesmara.data(), fotovuelo::buffer_Tesmara.size());
     auto* focal = qobject_cast<QLineEdit*>(Control(form, res::kEditF));
     focal->clear();
     QTest::keyClicks(focal, "0");
@@ -351,7 +352,44 @@ TEST(DataForm, CalcularReportsTheWorkedFlightAndRefusesWithAMessage) {
     EXPECT_FALSE(title.isEmpty());
     EXPECT_EQ(text, QString::fromUtf8("El dato «f»: debe ser mayor que 0."));
     EXPECT_EQ(WidgetOf(*form)->focusWidget(), focal);
-    EXPECT_EQ(std::string(fotovuelo::buffer_Tesmara, sizeof fotovuelo::buffer_Tesmara), before);
+    EXPECT_EQ(std::string(fotovuelo::buffer_Tesmara.data(), fotovuelo::buffer_Tesmara.size()),
+              before);
+    p.mainWidget.close();
+  });
+}
+
+// The form opens with neither ellipsoid nor camera chosen: "&Calcular" then
+// says which pair to choose and puts the focus on its first button.
+TEST(DataForm, CalcularWithoutAChoiceNamesThePairToChoose) {
+  RunProgram([&](Program& p) {
+    TTransferDialog* form = OpenForm(p);
+    ASSERT_NE(form, nullptr);
+    for (const auto& [id, text] : fotovuelo::testing::kWorkedFlight)
+      Type(form, id, text);
+    std::memset(fotovuelo::buffer_Tesmara.data(), 0, fotovuelo::buffer_Tesmara.size());
+    const auto refused = [&](int button) {
+      QString text;
+      fotovuelo::testing::OnNextModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+      });
+      Click(form, res::kCmCalcular);
+      EXPECT_EQ(WidgetOf(*form)->focusWidget(), Control(form, button));
+      EXPECT_EQ(fotovuelo::buffer_Tesmara.Text(), "");
+      return text;
+    };
+    EXPECT_EQ(refused(res::kRadioWgs84),
+              QString::fromUtf8("El dato «WGS 84 / Hayford»: hay que elegir uno de los dos "
+                                "elipsoides."));
+    Click(form, res::kRadioHayford);
+    EXPECT_EQ(refused(res::kRadioAnalogico),
+              QString::fromUtf8("El dato «Analógico / Digital»: hay que elegir una de las dos "
+                                "cámaras."));
+    Click(form, res::kRadioDigital);
+    Click(form, res::kCmCalcular);
+    EXPECT_NE(fotovuelo::buffer_Tesmara.Text().find("Coordenadas"), std::string_view::npos);
     p.mainWidget.close();
   });
 }

@@ -125,13 +125,17 @@ TEST(ExportGeodesy, ARefusalIsAJsonDocumentOnStandardOutputWithStatus3) {
   EXPECT_NE(run.err.find("--focal"), std::string::npos);
 
   // A block the report prints but no map can hold: no field to blame.
-  const Outcome pole = Calc({"--example", "--lat-deg", "89", "--lat-min", "58", "--az-deg", "180",
-                             "--area-length", "20", "--format", "json"});
-  EXPECT_EQ(pole.status, 3);
-  const nlohmann::json refused = nlohmann::json::parse(pole.out);
+  const Outcome empty = Calc({"--example", "--area-width", "0", "--format", "json"});
+  EXPECT_EQ(empty.status, 3);
+  const nlohmann::json refused = nlohmann::json::parse(empty.out);
   EXPECT_TRUE(refused["refusal"]["field"].is_null());
-  EXPECT_NE(refused["refusal"]["message"].get<std::string>().find("beyond the pole"),
+  EXPECT_NE(refused["refusal"]["message"].get<std::string>().find("no exposure centres"),
             std::string::npos);
+
+  // A rule about a choice names its key.
+  const Outcome none = Calc({"--example", "--ellipsoid", "none", "--format", "json"});
+  EXPECT_EQ(none.status, 3);
+  EXPECT_EQ(nlohmann::json::parse(none.out)["refusal"]["field"], "ellipsoid");
 }
 
 TEST(ExportGeodesy, UtmZoneForcesTheZoneAndTheHemisphere) {

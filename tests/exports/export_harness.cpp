@@ -106,7 +106,9 @@ std::string Tool(const char* name) {
 }
 
 std::vector<ReportLine> ReportLines(const std::string& report) {
-  static const std::regex line(R"(^(Ø\d+) = (.*)      Long\d+ = (.*)$)");
+  // Ø32, or Ø[3,2] in a block of more than 20 strips or exposures.
+  static const std::regex line(
+      R"(^(Ø(?:\d+|\[\d+,\d+\])) = (.*)      Long(?:\d+|\[\d+,\d+\]) = (.*)$)");
   std::vector<ReportLine> lines;
   std::istringstream in(report);
   std::string text;

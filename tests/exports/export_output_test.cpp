@@ -71,29 +71,31 @@ TEST(ExportOutput, ARefusedComputationWritesNoFileAndKeepsAnOlderOne) {
   }
 }
 
-// A block the report prints but a map cannot hold: it runs past the North
-// Pole (latitudes above 90 degrees), or it has no centres at all.
+// A block the report prints but a map cannot hold: it has no centres at all.
+// A block that would run past a pole is refused by the computation itself,
+// the report as much as every export.
 TEST(ExportOutput, BlocksAMapCannotHoldAreRefusedWithoutAFile) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--example", "--lat-deg", "89", "--lat-min", "58", "--az-deg", "180", "--area-length", "20"},
-      {"--example", "--area-width", "0"},
-  };
-  for (const auto& block : cases) {
-    ASSERT_EQ(Calc(block).status, 0);
-    for (const char* format : kFormats) {
-      if (std::string(format) == "report")
-        continue;
-      SCOPED_TRACE(std::string(format) + " " + block[block.size() - 2]);
-      const std::string file = FreshDirectory() + "/block";
-      const Outcome run = Calc(With(block, {"--format", format, "--output", file}));
-      EXPECT_EQ(run.status, 3);
-      EXPECT_NE(run.err.find("cannot export the flight"), std::string::npos) << run.err;
-      EXPECT_FALSE(Exists(file));
-    }
+  const std::vector<std::string> empty = {"--example", "--area-width", "0"};
+  const std::vector<std::string> pole = {
+      "--example", "--lat-deg", "89", "--lat-min", "58", "--az-deg", "180", "--area-length", "20"};
+  ASSERT_EQ(Calc(empty).status, 0);
+  EXPECT_EQ(Calc(pole).status, 3);
+  for (const char* format : kFormats) {
+    SCOPED_TRACE(format);
+    const std::string dir = FreshDirectory();
+    const Outcome near_pole = Calc(With(pole, {"--format", format, "--output", dir + "/pole"}));
+    EXPECT_EQ(near_pole.status, 3);
+    EXPECT_NE(near_pole.err.find("cannot compute the flight: --lat-deg"), std::string::npos)
+        << near_pole.err;
+    EXPECT_NE(near_pole.err.find("too near a pole"), std::string::npos) << near_pole.err;
+    EXPECT_FALSE(Exists(dir + "/pole"));
+    if (std::string(format) == "report")
+      continue;
+    const Outcome run = Calc(With(empty, {"--format", format, "--output", dir + "/empty"}));
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.err.find("cannot export the flight"), std::string::npos) << run.err;
+    EXPECT_FALSE(Exists(dir + "/empty"));
   }
-  const Outcome pole = Calc({"--example", "--lat-deg", "89", "--lat-min", "58", "--az-deg", "180",
-                             "--area-length", "20", "--format", "csv"});
-  EXPECT_NE(pole.err.find("beyond the pole"), std::string::npos) << pole.err;
 }
 
 TEST(ExportOutput, AnUnwritableOutputIsAUsageErrorThatNamesThePath) {

@@ -44,6 +44,8 @@ const std::vector<Block>& Blocks() {
       // Strips step east past 180 degrees: the report says 180° ...E, a map -179.9.
       {"AcrossTheAntimeridian",
        {"--example", "--lon-deg", "179", "--lon-min", "58", "--lon-side", "E", "--az-deg", "180"}},
+      // 60 strips of 40 exposures: labels Ø[i,j].
+      {"SixtyStripsOfForty", {"--example", "--area-length", "55", "--area-width", "144"}},
       // Lines head east over 180 degrees: each strip is cut there in GeoJSON and KML.
       {"LinesAcrossTheAntimeridian",
        {"--example", "--lon-deg", "179", "--lon-min", "58", "--lon-side", "E", "--az-deg", "270"}},

@@ -1,6 +1,8 @@
 // libFuzzer target for fotovuelo-calc's arguments and form files: whatever
 // they hold, the command ends with status 0, 2 (a usage error, said on one
-// clean line) or 3 (a refused computation), never a crash.
+// clean line, or the usage itself when there are no arguments) or 3 (a
+// refused computation, which names one of the keys), never a crash. A report
+// holds one line per exposure centre, labelled as the block's size asks.
 //
 // Input: the lines before the first empty line are the arguments, one per
 // line, each cut at a NUL as a command line would; everything after it is the
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "cli/calc_command.h"
+#include "cli/calc_keys.h"
 #include "text/cp1252.h"
 
 namespace {
@@ -51,6 +54,50 @@ std::string Substitute(const std::string& arg) {
   if (arg == "@dir")
     return directory;
   return arg;
+}
+
+// The number after "HEADING = " in a readable report, or -1.
+long ReportCount(const std::string& report, const std::string& heading) {
+  const std::size_t at = report.find(heading + " = ");
+  return at == std::string::npos ? -1 : std::atol(report.c_str() + at + heading.size() + 3);
+}
+
+// A readable report's exposure lines: as many as strips times exposures, the
+// first labelled "Ø11" or, beyond 20 of either, "Ø[1,1]".
+void CheckReport(const std::string& report) {
+  const long photos = ReportCount(report, "Número de fotos por faja");
+  const long strips = ReportCount(report, "Número de fajas");
+  if (photos < 0 || strips < 0)
+    Fail("a report without its counts", report.substr(0, 400));
+  long lines = 0;
+  for (std::size_t at = report.find("\n\u00d8"); at != std::string::npos;
+       at = report.find("\n\u00d8", at + 1)) {
+    ++lines;
+  }
+  if (lines != photos * strips)
+    Fail("the report's exposure lines are not strips x exposures", report.substr(0, 400));
+  const bool bracketed = photos > 20 || strips > 20;
+  if (lines > 0 && report.find(bracketed ? "\n\u00d8[1,1] = "
+                                         : "\n\u00d8"
+                                           "11 = ") == std::string::npos) {
+    Fail("the first exposure line is not labelled as the block's size asks", report.substr(0, 400));
+  }
+}
+
+// A refused computation names a key of the form: "ellipsoid" or "camera"
+// exactly when a choice is missing.
+void CheckRefusal(const std::string& said) {
+  const std::string mark = "cannot compute the flight: --";
+  const std::size_t at = said.find(mark);
+  if (at == std::string::npos)
+    return;
+  const std::size_t key = at + mark.size();
+  const std::string name = said.substr(key, said.find(':', key) - key);
+  if (fotovuelo::cli::FindKey(name) == nullptr)
+    Fail("a refusal names no key of the form", said);
+  const bool choice = name == "ellipsoid" || name == "camera";
+  if (choice != (said.find("must be chosen") != std::string::npos))
+    Fail("a missing choice is not named by its key", said);
 }
 
 }  // namespace
@@ -104,18 +151,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string said = err.str();
   if (!IsCleanText(said))
     Fail("a message holds control bytes or malformed UTF-8", said);
+  if (args.empty()) {
+    if (status != fotovuelo::cli::kExitUsage ||
+        said.find("Usage: fotovuelo-calc") == std::string::npos) {
+      Fail("no arguments did not give the usage and status 2", said);
+    }
+    return 0;
+  }
+  const bool json = out.str().starts_with("{");
   switch (status) {
     case fotovuelo::cli::kExitOk:
       if (!said.empty() && said.find("warning") == std::string::npos)
         Fail("a run that succeeded wrote something other than a warning", said);
+      if (out.str().find("\nAltura de vuelo sobre el terreno m = ") != std::string::npos) {
+        // --raw writes the buffer's bytes: Windows-1252 with CR LF.
+        std::string text = out.str();
+        if (text.find('\r') != std::string::npos) {
+          text = fotovuelo::cp1252::ToUtf8(text);
+          std::erase(text, '\r');
+        }
+        CheckReport(text);
+      }
       break;
-    case fotovuelo::cli::kExitUsage:
     case fotovuelo::cli::kExitRefused:
+      CheckRefusal(said);
+      [[fallthrough]];
+    case fotovuelo::cli::kExitUsage:
       if (!said.starts_with("fotovuelo-calc: ") || !said.ends_with("\n") ||
           said.find('\n') != said.size() - 1) {
         Fail("a failure was not said on one line", said);
       }
-      if (!out.str().empty())
+      // Only a refusal in --format json has a document to write.
+      if (!out.str().empty() && !(json && status == fotovuelo::cli::kExitRefused))
         Fail("a failed run wrote to standard output", out.str());
       break;
     default:

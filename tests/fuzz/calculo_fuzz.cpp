@@ -1,13 +1,21 @@
 // libFuzzer target for "&Calcular": the fuzzer's bytes become a form as the
 // data form can hold it, and the run must end in a refusal or in a finite,
-// terminated report with one line per exposure.
+// terminated report with one line per exposure, labelled as the block's size
+// asks. A form that breaks one of the input rules (checked here on their own:
+// a text that is not one number, no ellipsoid or camera, minutes or seconds
+// of 60, an angle out of range, terrain out of order) is always refused; a
+// computed block has at most kMaxCentres centres, none past a pole, and no
+// step that turns the longitude by more than kMaxStepLongitudeChange.
 //
-// Input: two bytes for "WGS 84" and "Analógico" (odd is checked), then the 25
-// texts in the computation's order, separated by '|'. Each text keeps only
-// the characters its field's filter lets through and at most as many as its
-// edit accepts, as typing into the form would.
+// Input: a byte for the ellipsoid and one for the camera (odd: the first
+// button, "WGS 84" or "Analógico"; else bit 1 set: neither; else the second),
+// then the 25 texts in the computation's order, separated by '|'. Each text
+// keeps only the characters its field's filter lets through and at most as
+// many as its edit accepts, as typing into the form would.
 //
 //   bash scripts/fuzz.sh calculo [seconds]
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -49,14 +57,79 @@ std::size_t CountExposureLines(std::string_view report) {
   return count;
 }
 
+// The input rules, read from the texts on their own terms: whether the form
+// breaks one of them.
+bool BreaksARule(const FormTexts& form) {
+  const auto text = [&](FormField f) -> const std::string& { return form[f]; };
+  for (const FormFieldInfo& info : AllFields()) {
+    if (info.field == FormField::Emis || info.field == FormField::Gree)
+      continue;
+    const std::string& t = text(info.field);
+    // The filter admits digits and, where the field takes one, a point: one
+    // number is the empty text or digits with at most one point and at
+    // least one digit.
+    const auto points = std::count(t.begin(), t.end(), '.');
+    if (!t.empty() && (points > 1 || t.size() == static_cast<std::size_t>(points)))
+      return true;
+  }
+  if (form.wgs84 != 1 && form.hayford != 1)
+    return true;
+  if (form.analogico != 1 && form.digital != 1)
+    return true;
+  const auto number = [&](FormField f) { return std::strtod(text(f).c_str(), nullptr); };
+  const auto angle = [&](FormField g, FormField m, FormField sec, double most, bool below) {
+    const float s = static_cast<float>(number(sec));  // the seconds are held in a float
+    if (number(m) >= 60 || s >= 60)
+      return true;
+    const double a = number(g) + number(m) / 60 + s / 3600.0;
+    // A hair of rounding is left to the computation, which sums in extended
+    // precision.
+    return below ? number(g) >= most || a >= most + 1e-9 : a > most + 1e-9;
+  };
+  if (angle(FormField::Lat_g, FormField::Lat_m, FormField::Lat_s, 90, false) ||
+      angle(FormField::Lon_g, FormField::Lon_m, FormField::Lon_s, 180, false) ||
+      angle(FormField::Az_g, FormField::Az_m, FormField::Az_s, 360, true)) {
+    return true;
+  }
+  const double lowest = number(FormField::Cotmin), highest = number(FormField::Cotmax),
+               mean = number(FormField::Cotmed);
+  return lowest > highest || mean < lowest || mean > highest;
+}
+
+// What a computed block promises: its size, no centre past a pole, no step
+// that turns the longitude by more than the bound.
+void CheckBlock(const ExposureCentres& c) {
+  if (static_cast<long long>(c.nfajas) * c.nFot_faj > kMaxCentres)
+    Fail("a block of more than kMaxCentres centres was computed");
+  for (int j = 0; j < c.nfajas; ++j) {
+    if (j > 0 &&
+        std::fabs(c.V_Longitud[static_cast<std::size_t>(j)] -
+                  c.V_Longitud[static_cast<std::size_t>(j - 1)]) > kMaxStepLongitudeChange) {
+      Fail("a strip start turned the longitude by more than the bound");
+    }
+    for (int i = 0; i < c.nFot_faj; ++i) {
+      if (std::fabs(c.Latitud(i, j)) > 90)
+        Fail("a centre lies past a pole");
+      if (i > 0 && std::fabs(c.Longitud(i, j) - c.Longitud(i - 1, j)) > kMaxStepLongitudeChange)
+        Fail("a step turned the longitude by more than the bound");
+    }
+  }
+}
+
+// One of a pair of radio buttons from a byte: the first, neither or the second.
+void Choose(std::uint8_t byte, unsigned& first, unsigned& second) {
+  first = byte & 1u;
+  second = (byte & 1u) == 0 && (byte & 2u) == 0 ? 1u : 0u;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2)
     return 0;
   FormTexts form;
-  form.wgs84 = data[0] & 1u;
-  form.analogico = data[1] & 1u;
+  Choose(data[0], form.wgs84, form.hayford);
+  Choose(data[1], form.analogico, form.digital);
   std::size_t field = 0;
   for (std::size_t i = 2; i < size && field < kFormFieldCount; ++i) {
     const char c = static_cast<char>(data[i]);
@@ -71,31 +144,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // The buffer is filled with a mark first so that a report that forgot its
-  // terminator, or one that ran past its end, is seen.
-  static char buffer[kReportBufferSize];
-  std::memset(buffer, 'x', sizeof buffer);
+  // terminator, or one that ran past its end, is seen. It grows with the
+  // block, so each run has its own.
+  ReportBuffer buffer;
+  std::memset(buffer.data(), 'x', buffer.size());
   FlightResult result;
   const bool computed = !ComputeFlight(form, result).has_value();
-  if (Calculo(form, buffer, sizeof buffer).has_value()) {
+  if (const auto refusal = Calculo(form, buffer)) {
     if (computed)
       Fail("Calculo refused a form ComputeFlight accepted");
-    for (const char c : buffer) {
-      if (c != 'x')
+    if (refusal->rule_es.empty() || refusal->rule_en.empty())
+      Fail("a refusal without its rule");
+    for (std::size_t k = 0; k < buffer.size(); ++k) {
+      if (buffer.data()[k] != 'x')
         Fail("a refused run wrote into the buffer");
     }
     return 0;
   }
   if (!computed)
     Fail("Calculo reported a form ComputeFlight refused");
-  const std::size_t length = strnlen(buffer, sizeof buffer);
-  if (length == sizeof buffer)
+  if (BreaksARule(form))
+    Fail("a form that breaks an input rule was computed");
+  CheckBlock(result.centres);
+  const std::size_t length = strnlen(buffer.data(), buffer.size());
+  if (length == buffer.size())
     Fail("the report is not terminated inside the buffer");
-  const std::string_view report(buffer, length);
+  const std::string_view report(buffer.data(), length);
   if (HasAnyCase(report, "inf") || HasAnyCase(report, "nan"))
     Fail("the report holds an infinity or a NaN");
   const auto expected = static_cast<std::size_t>(result.parameters.nfajas) *
                         static_cast<std::size_t>(result.parameters.nFot_faj);
   if (CountExposureLines(report) != expected)
     Fail("the report's exposure lines are not strips x exposures");
+  if (expected > 0) {
+    const bool bracketed = result.parameters.nfajas > 20 || result.parameters.nFot_faj > 20;
+    const std::string_view first = bracketed ? "\r\n\xD8[1,1] = "
+                                             : "\r\n\xD8"
+                                               "11 = ";
+    if (report.find(first) == std::string_view::npos)
+      Fail("the first exposure line is not labelled as the block's size asks");
+  }
   return 0;
 }

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "compute/calculo.h"
 #include "compute/report.h"
 #include "entry/t_transfer_dialog.h"
 #include "resources/ids.h"
@@ -71,7 +72,7 @@ Shown Resultados(Program& p, const std::function<void(QWidget*)>& look = {}) {
 }
 
 void ClearReport() {
-  std::memset(fotovuelo::buffer_Tesmara, 0, sizeof fotovuelo::buffer_Tesmara);
+  std::memset(fotovuelo::buffer_Tesmara.data(), 0, fotovuelo::buffer_Tesmara.size());
 }
 
 TEST(Resultados, DefaultsBeforeAnyComputation) {
@@ -119,6 +120,32 @@ TEST(Resultados, WorkedFlightSummaryThenReport) {
   });
 }
 
+// The largest block, 500 x 500: the dialog shows its report whole, all
+// 250,000 exposure lines after the summary.
+TEST(Resultados, TheLargestBlocksReportIsShownWhole) {
+  ClearReport();
+  fotovuelo::FormTexts form = fotovuelo::FormTexts::WorkedFlight();
+  using F = fotovuelo::FormField;
+  form[F::Mf] = "1000";
+  form[F::LDIMSR] = "100";
+  form[F::ADIMSR] = "100";
+  form[F::P] = "50";
+  form[F::Q] = "50";
+  form[F::L] = "25";
+  form[F::A] = "25";
+  ASSERT_FALSE(fotovuelo::Calculo(form));
+  const std::string report(fotovuelo::buffer_Tesmara.Text());
+  ASSERT_GT(report.size(), 15'000'000u);
+  RunProgram([&](Program& p) {
+    const Shown shown = Resultados(p);
+    ASSERT_GE(shown.text.size(), report.size());
+    EXPECT_EQ(shown.text.substr(shown.text.size() - report.size()), report);
+    EXPECT_NE(shown.text.find("\r\n\xD8[500,500] = "), std::string::npos);
+    p.mainWidget.close();
+  });
+  ClearReport();
+}
+
 TEST(Resultados, OpenFormIsStoredFirstAndNewDataStandsAboveTheOldReport) {
   ClearReport();
   RunProgram([&](Program& p) {
@@ -126,7 +153,7 @@ TEST(Resultados, OpenFormIsStoredFirstAndNewDataStandsAboveTheOldReport) {
     ASSERT_NE(form, nullptr);
     TypeWorkedFlight(form);
     Click(form, res::kCmCalcular);
-    const std::string report(fotovuelo::buffer_Tesmara);
+    const std::string report(fotovuelo::buffer_Tesmara.Text());
     // Changed after "&Calcular", not stored, and the form stays open.
     auto* scale = qobject_cast<QLineEdit*>(ControlOf(*form, res::kEditMf));
     scale->clear();
