@@ -246,7 +246,7 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
                 kExitUsage};
   }
   request.output_given = output_option->count() > 0;
-  GivenGeodesyOptions(request.geodesy);
+  GivenGeodesyOptions(geodesy);
   // Checked before anything is read or written: the output would destroy
   // the form file.
   if (!form_path.empty() && !request.output_path.empty() && request.output_path != "-" &&
