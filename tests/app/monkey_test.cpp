@@ -511,7 +511,7 @@ TEST(Monkey, RandomEventsKeepTheProgramsPromises) {
                   << " forms opened, " << monkey.calcularPressed << " \"&Calcular\" ("
                   << monkey.refusals << " refused, " << monkey.reportsWritten << " new reports), "
                   << monkey.modalsAnswered << " modal windows answered";
-          p.mainWidget.close();
+          fotovuelo::testing::CloseDiscarding(p);
         },
         0);
     EXPECT_EQ(status, 0) << "seed " << seed;

@@ -81,7 +81,7 @@ TEST(DataForm, OpensFilledFromTheRecordsDefaultsAndGreysDatos) {
                                         "Restituidor dp=0.002mm"}));
     ASSERT_GE(form->ListBox->GetSelIndex(), 0);
     EXPECT_EQ(form->ListBox->GetString(form->ListBox->GetSelIndex()), "Eje de toma vertical");
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -139,7 +139,7 @@ TEST(DataForm, FieldsTakeOnlyTheirCharactersUpToTheirLimits) {
     QApplication::clipboard()->setText("123");
     mf->paste();
     EXPECT_EQ(Text(form, res::kEditMf), "123");
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -167,7 +167,7 @@ TEST(DataForm, AddPutsTheLineInItsSortedPlaceAndCountsIt) {
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[4], "Eje de toma vertical");
     EXPECT_EQ(lines[5], "\xC9poca: verano");
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -228,7 +228,7 @@ TEST(DataForm, CloseStoresEscDoesNotAndReopeningShowsTheLastStore) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(ListLines(form).size(), 7u);
     EXPECT_EQ(Text(form, res::kEditMf), "15000");
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -285,7 +285,7 @@ TEST(DataForm, TabFollowsTheTemplate) {
                                        res::kCheckFotogrametria,
                                        res::kCheckFotointerpretacion};
     EXPECT_EQ(order, expected);
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -321,7 +321,7 @@ TEST(DataForm, CalcularReportsTheWorkedFlightAndRefusesWithAMessage) {
     EXPECT_EQ(text, QString::fromUtf8("El dato «f»: debe ser mayor que 0."));
     EXPECT_EQ(WidgetOf(*form)->focusWidget(), focal);
     EXPECT_EQ(std::string(fotovuelo::buffer_Tesmara, sizeof fotovuelo::buffer_Tesmara), before);
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -335,7 +335,7 @@ TEST(DataForm, ScreenshotOfTheWorkedFlight) {
     EXPECT_LE(window->frameGeometry().height(), 768);
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(FOTOVUELO_SCREENSHOT_DIR)));
     EXPECT_TRUE(window->grab().save(QStringLiteral(FOTOVUELO_SCREENSHOT_DIR "/data_form.png")));
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
