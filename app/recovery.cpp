@@ -142,9 +142,8 @@ std::vector<std::unique_ptr<OrphanCopy>> Recovery::Orphans() const {
       orphan->Discard();
     }
   }
-  std::stable_sort(orphans.begin(), orphans.end(), [](const auto& a, const auto& b) {
-    return a->WrittenAt() > b->WrittenAt();
-  });
+  std::stable_sort(orphans.begin(), orphans.end(),
+                   [](const auto& a, const auto& b) { return a->WrittenAt() > b->WrittenAt(); });
   return orphans;
 }
 

@@ -287,7 +287,7 @@ bool TTransferWindow::OpenFile(const std::string& path) {
   }
   std::error_code error;
   std::string absolute = std::filesystem::absolute(path, error).lexically_normal().string();
-  ReplaceRecord(fotovuelo::RecordOf(flight), error ? path : absolute, flight, true);
+  ReplaceRecord(fotovuelo::RecordOf(flight), error ? path : absolute, flight, false);
   recent_.Add(FilePath);
   return true;
 }
@@ -331,10 +331,11 @@ void TTransferWindow::MatchReportToRecord(bool sayWhy) {
     return;
   app::ClearReport();
   if (hadReport && sayWhy) {
-    MessageBox("Con los datos del vuelo no se puede calcular, y el informe que había era de "
-               "otros datos: se ha quitado.\r\n\r\n"_es +
-                   refusal->SpanishMessage(),
-               "Resultados", framework::MB_OK | framework::MB_ICONEXCLAMATION);
+    MessageBox(
+        "Con los datos del vuelo no se puede calcular, y el informe que había era de "
+        "otros datos: se ha quitado.\r\n\r\n"_es +
+            refusal->SpanishMessage(),
+        "Resultados", framework::MB_OK | framework::MB_ICONEXCLAMATION);
   }
 }
 
@@ -351,8 +352,7 @@ void TTransferWindow::KeepRecoveryCopy() {
 void TTransferWindow::UpdateCaption() {
   if (framework::TWindow* frame = GetParent()) {
     frame->SetCaption(fotovuelo::app::FrameCaption(
-        FilePath.empty() ? std::string() : framework::DisplayFileName(FilePath),
-        RecordUnsaved()));
+        FilePath.empty() ? std::string() : framework::DisplayFileName(FilePath), RecordUnsaved()));
   }
 }
 
@@ -385,9 +385,9 @@ void TTransferWindow::OfferRecovery() {
     const std::time_t written = static_cast<std::time_t>(orphan->WrittenAt());
     if (const std::tm* local = std::localtime(&written))
       std::strftime(when, sizeof when, "%d/%m/%Y %H:%M", local);
-    const std::string what =
-        origin.empty() ? std::string("un vuelo nuevo, sin archivo")
-                       : "el vuelo de «"_es + framework::DisplayPath(origin) + "»"_es;
+    const std::string what = origin.empty()
+                                 ? std::string("un vuelo nuevo, sin archivo")
+                                 : "el vuelo de «"_es + framework::DisplayPath(origin) + "»"_es;
     const int answer = MessageBox(
         "El programa no terminó bien la última vez y dejó sin guardar "_es + what +
             ", tal como estaba el " + when + ".\r\n\r\n¿Recuperar el vuelo no guardado?"_es,
@@ -411,7 +411,7 @@ void TTransferWindow::OfferRecovery() {
       if (!fotovuelo::flightfile::ReadFlightFromPath(origin, inFile))
         saved = inFile;
     }
-    ReplaceRecord(fotovuelo::RecordOf(flight), origin, std::move(saved), true);
+    ReplaceRecord(fotovuelo::RecordOf(flight), origin, std::move(saved), false);
     orphan->Discard();
     return;
   }

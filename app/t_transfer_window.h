@@ -91,7 +91,9 @@ class TTransferWindow : public framework::TWindow {
   bool OpenFile(const std::string& path);
   void OpenRecentFile(std::size_t index);
   // Puts a record in place of the one held, belonging to `path`, and gives
-  // it its report; an open form shows it.
+  // it its report; an open form shows it. The report held was of other data
+  // and goes, without a word when sayWhy is false (a new or opened flight:
+  // the person asked for other data).
   void ReplaceRecord(const TTransferStruct& record, const std::string& path,
                      std::optional<fotovuelo::flightfile::Flight> saved, bool sayWhy);
   // The record has just been stored from the form.

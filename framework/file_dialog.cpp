@@ -110,8 +110,9 @@ std::string UserStateDirectory(std::string_view program) {
            QStringLiteral("/.local/state");
   }
 #endif
-  return QFile::encodeName(base + QLatin1Char('/') +
-                           QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size())))
+  return QFile::encodeName(
+             base + QLatin1Char('/') +
+             QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size())))
       .toStdString();
 }
 

@@ -154,7 +154,7 @@ TResult Call(C& c, Handler<C, bool(HDC)> pm, const TEventArgs& a) {
 #define EV_WM_DESTROY FRAMEWORK_EV(Message, ::framework::WM_DESTROY, void(), EvDestroy)
 // void EvKeyDown(unsigned key, unsigned repeatCount, unsigned flags): a key
 // pressed in a control that passes its keys on (a list box); key is a VK_ code.
-#define EV_WM_KEYDOWN                                                                            \
+#define EV_WM_KEYDOWN \
   FRAMEWORK_EV(Message, ::framework::WM_KEYDOWN, void(unsigned, unsigned, unsigned), EvKeyDown)
 // void EvClose(): a close request (the window's close box, or WM_CLOSE sent).
 #define EV_WM_CLOSE FRAMEWORK_EV(Message, ::framework::WM_CLOSE, void(), EvClose)

@@ -94,8 +94,8 @@ TEST(MainWindow, MenuBarHoldsArchivoCalculoAndAboutAtTheRightEnd) {
                                        {"", 134, ""}};
     const std::vector<Item> calculo = {
         {"&Datos", 111, ""}, {"&Resultados", 112, ""}, {"", -1, ""}, {"&Exit", 24310, ""}};
-    for (const auto& [menu, expected] : {std::pair{bar[0]->menu(), archivo},
-                                         std::pair{bar[1]->menu(), calculo}}) {
+    for (const auto& [menu, expected] :
+         {std::pair{bar[0]->menu(), archivo}, std::pair{bar[1]->menu(), calculo}}) {
       const QList<QAction*> items = menu->actions();
       ASSERT_EQ(items.size(), static_cast<qsizetype>(expected.size()));
       for (std::size_t i = 0; i < expected.size(); ++i) {
