@@ -309,7 +309,10 @@ TEST(FileMenu, TheCommandLineToolComputesASavedFlightAsCalcularDid) {
       {},
       {{res::kEditMf, "12000"}, {res::kEditF, "210"}, {res::kEditP, "65"}},
       {{res::kEditL, "8"}, {res::kEditA, "6"}, {res::kEditQ, "35"}, {res::kEditLatg, "12"}},
-      {{res::kEditEmis, "S"}, {res::kEditGree, "E"}, {res::kEditAzg, "45"}, {res::kEditAzs, "30.5"}},
+      {{res::kEditEmis, "S"},
+       {res::kEditGree, "E"},
+       {res::kEditAzg, "45"},
+       {res::kEditAzs, "30.5"}},
   };
   std::vector<std::string> calculated, files;
   RunProgram([&](Program& p) {
