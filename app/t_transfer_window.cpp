@@ -89,6 +89,8 @@ TTransferWindow::TTransferWindow(framework::TWindow* parent, std::string startFi
       recovery_(framework::UserStateDirectory("fotovuelo") + "/recovery"),
       recent_(framework::UserStateDirectory("fotovuelo") + "/recent-files") {
   Label[0] = '\0';
+  // The record is new: no report is of it yet.
+  app::ClearReport();
 }
 
 TTransferWindow::~TTransferWindow() = default;

@@ -59,7 +59,6 @@ struct TListBox::Keys : QObject {
                            widget->visualItemRect(item));
       } else {
         QToolTip::hideText();
-        event->ignore();
       }
       return true;
     }
