@@ -64,6 +64,7 @@ else
   expected=(./usr/bin/fotovuelo-calc)
   if [ -x "${build}/app/fotovuelo" ]; then
     expected+=(./usr/bin/fotovuelo ./usr/share/applications/fotovuelo.desktop
+               ./usr/share/mime/packages/fotovuelo.xml
                ./usr/share/icons/hicolor/32x32/apps/fotovuelo.xpm ./usr/share/pixmaps/fotovuelo.xpm)
   fi
   for file in "${expected[@]}"; do

@@ -1,10 +1,15 @@
-// A seeded monkey in the whole program: random menu commands, key presses,
-// pastes and clicks on the data form's controls, with every message box and the
-// results dialog closed as they come. After every event the program's
-// promises still hold: one form at most, "&Datos" greyed exactly while it is
-// open, a record whose texts end inside their fields and hold only what their
-// filters let through, a terminated report, and a record that changes only
-// on "&Close" or "&Resultados".
+// A seeded monkey in the whole program: random menu commands (the flight
+// files' among them, in a folder of the run's own), key presses, pastes and
+// clicks on the data form's controls, with every message box, file dialog
+// and the results dialog answered as they come. After every event the
+// program's promises still hold: one form at most, "&Datos" greyed exactly
+// while it is open, a record whose texts end inside their fields and hold
+// only what their filters let through, a terminated report that, with no
+// form open, is the report of the record (or none when the record cannot be
+// computed), a caption that names the file and marks it exactly when the
+// record differs from it, a recovery copy that holds the record exactly when
+// it does, and a record that changes only on "&Close", "&Resultados" or a
+// command of "A&rchivo".
 //
 // FOTOVUELO_MONKEY_SEEDS (e.g. "1,2,3") and FOTOVUELO_MONKEY_EVENTS (events
 // per seed) choose the run; a failure names its seed and event, and
@@ -15,6 +20,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -32,10 +40,14 @@
 #include <string>
 #include <vector>
 
+#include "compute/calculo.h"
 #include "compute/flight_form.h"
+#include "entry/flight_record.h"
+#include "flightfile/flight_file.h"
 #include "compute/report.h"
 #include "entry/t_transfer_dialog.h"
 #include "resources/ids.h"
+#include "tests/app/file_driver.h"
 #include "tests/app/program_driver.h"
 #include "tests/entry/form_driver.h"
 #include "tests/framework/modal.h"
@@ -168,6 +180,12 @@ const char* const kValues[] = {"0",   "1",     "5",   "10",  "30",      "60",   
 class Monkey {
  public:
   Monkey(Program& p, unsigned seed) : p_(p), seed_(seed), random_(seed), closer_(seed ^ 0x5eed) {
+    // A file that is not a flight, to be refused when chosen.
+    std::FILE* bad = std::fopen(FileIn("roto.vuelo").c_str(), "wb");
+    if (bad != nullptr) {
+      std::fputs("scale = 1x\n", bad);
+      std::fclose(bad);
+    }
     // Every modal window that comes up is answered, by Esc or by its
     // default button, whichever the dice say.
     modals_.setInterval(1);
@@ -182,6 +200,7 @@ class Monkey {
       const RecordSnapshot before(p_.window.TransferStruct);
       closeClicked_ = false;
       resultsChosen_ = false;
+      fileCommand_ = false;
       const std::string what = Step();
       if (trace_) {
         QWidget* focus = QApplication::focusWidget();
@@ -198,13 +217,15 @@ class Monkey {
       }
       Check(what);
       if (!(RecordSnapshot(p_.window.TransferStruct) == before) && !closeClicked_ &&
-          !resultsChosen_) {
-        Fail(what, "the record changed without \"&Close\" or \"&Resultados\"");
+          !resultsChosen_ && !fileCommand_) {
+        Fail(what, "the record changed without \"&Close\", \"&Resultados\" or \"A&rchivo\"");
       }
     }
   }
 
   int modalsAnswered = 0;
+  int fileCommands = 0;
+  int filesChosen = 0;
   int formsOpened = 0;
   int calcularPressed = 0;
   int refusals = 0;
@@ -237,7 +258,9 @@ class Monkey {
   }
 
   std::string MenuCommand() {
-    const int roll = Pick(20);
+    const int roll = Pick(28);
+    if (roll >= 20)
+      return FileCommand();
     if (roll < 2) {
       QAction* about = p_.rightBar->actions().value(0);
       QTest::mouseClick(p_.rightBar, Qt::LeftButton, {},
@@ -259,6 +282,33 @@ class Monkey {
     return command == res::kCmDatos ? "&Datos" : "&Resultados";
   }
 
+  // A command of "A&rchivo", chosen with the mouse.
+  std::string FileCommand() {
+    static const int kCommands[] = {res::kCmNuevo,         res::kCmAbrir,
+                                    res::kCmGuardar,       res::kCmGuardarComo,
+                                    res::kCmRecentFile1,   res::kCmRecentFile1 + 1,
+                                    res::kCmRecentFile1 + 2, res::kCmRecentFile1 + 3};
+    const int command = kCommands[Pick(std::size(kCommands))];
+    QMenu* menu = fotovuelo::testing::OpenArchivo(p_);
+    if (menu == nullptr)
+      return "no menu";
+    QAction* action = fotovuelo::testing::ActionWithCommand(*menu, command);
+    if (action == nullptr || !action->isVisible()) {
+      menu->hide();
+      return "no recent file " + std::to_string(command);
+    }
+    fileCommand_ = true;
+    ++fileCommands;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    if (menu->isVisible())
+      menu->hide();
+    return "file command " + std::to_string(command);
+  }
+
+  std::string FileIn(const char* name) const {
+    return QDir(dir_.path()).filePath(QString::fromLatin1(name)).toStdString();
+  }
+
   std::string KeyPress() {
     // The keyboard goes to the focus of the active window. Without a window
     // manager nothing gives the activation back when a pop-up or a box goes
@@ -275,7 +325,20 @@ class Monkey {
     if (target == nullptr || !target->isVisible() || target->window() != active)
       target = active;
     WatchClose();
-    const int roll = Pick(100);
+    const int roll = Pick(104);
+    if (roll >= 100) {
+      // The keys of "A&rchivo", wherever the keyboard is.
+      static const std::pair<Qt::Key, Qt::KeyboardModifiers> kKeys[] = {
+          {Qt::Key_N, Qt::ControlModifier},
+          {Qt::Key_O, Qt::ControlModifier},
+          {Qt::Key_S, Qt::ControlModifier},
+          {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier}};
+      const auto& [key, modifiers] = kKeys[roll - 100];
+      fileCommand_ = true;
+      ++fileCommands;
+      QTest::keyClick(target, key, modifiers);
+      return "file key " + std::to_string(roll - 100);
+    }
     if (roll < 8) {
       QTest::keyClick(target, Qt::Key_Escape);
       return "Esc";
@@ -375,6 +438,34 @@ class Monkey {
     ++modalsAnswered;
     if (modal->windowTitle() == "No se puede calcular el vuelo")
       ++refusals;
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      // A name in the run's folder, the bad file among them, or none.
+      static const char* const kNames[] = {"uno.vuelo", "dos.vuelo", "tres", "roto.vuelo",
+                                           "no-existe.vuelo"};
+      const auto pick = static_cast<std::size_t>(closer_() % 7);
+      // The dialog may ask in a box of its own (replace the file? no such
+      // file?) before it closes: that box is answered as any other.
+      answering_ = false;
+      if (pick >= std::size(kNames)) {
+        static_cast<QDialog*>(files)->reject();
+      } else {
+        ++filesChosen;
+        files->selectFile(QString::fromStdString(FileIn(kNames[pick])));
+        static_cast<QDialog*>(files)->accept();
+        // A name the dialog does not take (no such file to open) leaves it
+        // open: the next answer comes on the next tick.
+      }
+      return;
+    }
+    const auto* question = qobject_cast<QMessageBox*>(modal);
+    if (question != nullptr && question->buttons().size() > 1 && closer_() % 3 == 0) {
+      // Any of the answers, not only the default and Esc.
+      const QList<QAbstractButton*> buttons = question->buttons();
+      QTest::mouseClick(buttons[static_cast<qsizetype>(closer_() % static_cast<std::size_t>(buttons.size()))],
+                        Qt::LeftButton);
+      answering_ = false;
+      return;
+    }
     if (closer_() % 2 == 0) {
       QTest::keyClick(modal, Qt::Key_Escape);
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -427,7 +518,7 @@ class Monkey {
                      ")");
 
     // "&Datos" as the menu would show it now.
-    QMenu* calculo = p_.bar.actions().value(0)->menu();
+    QMenu* calculo = p_.bar.actions().value(1)->menu();
     emit calculo->aboutToShow();
     const QAction* datos = fotovuelo::testing::ActionWithCommand(*calculo, res::kCmDatos);
     if (datos->isEnabled() != (form == nullptr))
@@ -467,6 +558,35 @@ class Monkey {
     // The report.
     if (std::memchr(fotovuelo::buffer_Tesmara, '\0', 30000) == nullptr)
       Fail(what, "the report is not terminated within its first 30000 characters");
+    const fotovuelo::flightfile::Flight stored = fotovuelo::FlightOf(p_.window.TransferStruct);
+    if (form == nullptr) {
+      // The report is that of the record, or none when it cannot be computed.
+      const fotovuelo::FormTexts input = stored.Form();
+      if (fotovuelo::Calculo(input, ownReport_.data(), ownReport_.size())) {
+        if (fotovuelo::buffer_Tesmara[0] != '\0')
+          Fail(what, "a report stands beside a record that cannot be computed");
+      } else if (std::strcmp(ownReport_.data(), fotovuelo::buffer_Tesmara) != 0) {
+        Fail(what, "the report is not that of the record");
+      }
+    }
+
+    // The caption and the recovery copy follow the record and its file.
+    const bool unsaved = p_.window.RecordUnsaved();
+    const std::string name =
+        QFileInfo(QString::fromStdString(p_.window.FilePath)).fileName().toStdString();
+    const std::string caption =
+        p_.window.FilePath.empty()
+            ? fotovuelo::testing::kProgramCaption
+            : name + (unsaved ? "* - " : " - ") + fotovuelo::testing::kProgramCaption;
+    if (fotovuelo::testing::Caption(p_) != caption)
+      Fail(what, "the caption is '" + fotovuelo::testing::Caption(p_) + "', not '" + caption + "'");
+    fotovuelo::flightfile::Flight copy;
+    const bool copied =
+        !fotovuelo::flightfile::ReadFlightFromPath(p_.window.RecoveryCopyPath(), copy);
+    if (copied != unsaved)
+      Fail(what, unsaved ? "no recovery copy of an unsaved record" : "a recovery copy of a saved record");
+    else if (copied && !fotovuelo::SameData(copy, stored))
+      Fail(what, "the recovery copy is not the record");
     if (std::memcmp(report_.data(), fotovuelo::buffer_Tesmara, report_.size()) != 0) {
       ++reportsWritten;
       std::memcpy(report_.data(), fotovuelo::buffer_Tesmara, report_.size());
@@ -495,6 +615,9 @@ class Monkey {
   int failures_ = 0;
   bool closeClicked_ = false;
   bool resultsChosen_ = false;
+  bool fileCommand_ = false;
+  QTemporaryDir dir_;
+  std::vector<char> ownReport_ = std::vector<char>(fotovuelo::kReportBufferSize);
   QPointer<QAbstractButton> watched_;
   std::array<char, 30000> report_{};
 };
@@ -510,7 +633,8 @@ TEST(Monkey, RandomEventsKeepTheProgramsPromises) {
           summary << "seed " << seed << ": " << settings.events << " events, " << monkey.formsOpened
                   << " forms opened, " << monkey.calcularPressed << " \"&Calcular\" ("
                   << monkey.refusals << " refused, " << monkey.reportsWritten << " new reports), "
-                  << monkey.modalsAnswered << " modal windows answered";
+                  << monkey.fileCommands << " file commands (" << monkey.filesChosen
+                  << " files chosen), " << monkey.modalsAnswered << " modal windows answered";
           fotovuelo::testing::CloseDiscarding(p);
         },
         0);
