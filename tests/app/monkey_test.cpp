@@ -22,12 +22,12 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -42,10 +42,10 @@
 
 #include "compute/calculo.h"
 #include "compute/flight_form.h"
-#include "entry/flight_record.h"
-#include "flightfile/flight_file.h"
 #include "compute/report.h"
+#include "entry/flight_record.h"
 #include "entry/t_transfer_dialog.h"
+#include "flightfile/flight_file.h"
 #include "resources/ids.h"
 #include "tests/app/file_driver.h"
 #include "tests/app/program_driver.h"
@@ -221,6 +221,10 @@ class Monkey {
         Fail(what, "the record changed without \"&Close\", \"&Resultados\" or \"A&rchivo\"");
       }
     }
+    // A question or a dialog the last event opened is answered before the
+    // program is closed.
+    for (int i = 0; i < 500 && QApplication::activeModalWidget() != nullptr; ++i)
+      QTest::qWait(10);
   }
 
   int modalsAnswered = 0;
@@ -284,9 +288,9 @@ class Monkey {
 
   // A command of "A&rchivo", chosen with the mouse.
   std::string FileCommand() {
-    static const int kCommands[] = {res::kCmNuevo,         res::kCmAbrir,
-                                    res::kCmGuardar,       res::kCmGuardarComo,
-                                    res::kCmRecentFile1,   res::kCmRecentFile1 + 1,
+    static const int kCommands[] = {res::kCmNuevo,           res::kCmAbrir,
+                                    res::kCmGuardar,         res::kCmGuardarComo,
+                                    res::kCmRecentFile1,     res::kCmRecentFile1 + 1,
                                     res::kCmRecentFile1 + 2, res::kCmRecentFile1 + 3};
     const int command = kCommands[Pick(std::size(kCommands))];
     QMenu* menu = fotovuelo::testing::OpenArchivo(p_);
@@ -430,30 +434,44 @@ class Monkey {
     }
   }
 
+  // Answers the modal window on top. The answer is queued, not given from
+  // the timer's own call: an answer may open another modal window (a
+  // question's "Sí" opens the file dialog, the file dialog asks before it
+  // replaces a file), whose loop this timer could not reach from inside its
+  // own call.
   void AnswerModal() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || answering_)
       return;
     answering_ = true;
+    // Dropped with the monkey (its timer is the call's context).
+    QMetaObject::invokeMethod(
+        &modals_,
+        [this, modal = QPointer<QWidget>(modal)] {
+          answering_ = false;
+          if (modal != nullptr && modal == QApplication::activeModalWidget())
+            Answer(modal);
+        },
+        Qt::QueuedConnection);
+  }
+
+  void Answer(QWidget* modal) {
     ++modalsAnswered;
     if (modal->windowTitle() == "No se puede calcular el vuelo")
       ++refusals;
     if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-      // A name in the run's folder, the bad file among them, or none.
+      // A name in the run's folder, the bad file among them, or none. A
+      // name the dialog does not take (no such file to open) leaves it open:
+      // the next answer comes on a later tick.
       static const char* const kNames[] = {"uno.vuelo", "dos.vuelo", "tres", "roto.vuelo",
                                            "no-existe.vuelo"};
       const auto pick = static_cast<std::size_t>(closer_() % 7);
-      // The dialog may ask in a box of its own (replace the file? no such
-      // file?) before it closes: that box is answered as any other.
-      answering_ = false;
       if (pick >= std::size(kNames)) {
         static_cast<QDialog*>(files)->reject();
       } else {
         ++filesChosen;
         files->selectFile(QString::fromStdString(FileIn(kNames[pick])));
-        static_cast<QDialog*>(files)->accept();
-        // A name the dialog does not take (no such file to open) leaves it
-        // open: the next answer comes on the next tick.
+        static_cast<QDialog*>(files)->accept();  // QFileDialog's own is protected
       }
       return;
     }
@@ -461,9 +479,9 @@ class Monkey {
     if (question != nullptr && question->buttons().size() > 1 && closer_() % 3 == 0) {
       // Any of the answers, not only the default and Esc.
       const QList<QAbstractButton*> buttons = question->buttons();
-      QTest::mouseClick(buttons[static_cast<qsizetype>(closer_() % static_cast<std::size_t>(buttons.size()))],
-                        Qt::LeftButton);
-      answering_ = false;
+      const auto which =
+          static_cast<qsizetype>(closer_() % static_cast<std::size_t>(buttons.size()));
+      QTest::mouseClick(buttons[which], Qt::LeftButton);
       return;
     }
     if (closer_() % 2 == 0) {
@@ -485,7 +503,6 @@ class Monkey {
       else
         QTest::keyClick(modal, Qt::Key_Escape);
     }
-    answering_ = false;
   }
 
   // Lets posted messages and deferred deletions run, as the message loop
@@ -584,7 +601,8 @@ class Monkey {
     const bool copied =
         !fotovuelo::flightfile::ReadFlightFromPath(p_.window.RecoveryCopyPath(), copy);
     if (copied != unsaved)
-      Fail(what, unsaved ? "no recovery copy of an unsaved record" : "a recovery copy of a saved record");
+      Fail(what,
+           unsaved ? "no recovery copy of an unsaved record" : "a recovery copy of a saved record");
     else if (copied && !fotovuelo::SameData(copy, stored))
       Fail(what, "the recovery copy is not the record");
     if (std::memcmp(report_.data(), fotovuelo::buffer_Tesmara, report_.size()) != 0) {
@@ -628,13 +646,17 @@ TEST(Monkey, RandomEventsKeepTheProgramsPromises) {
     std::ostringstream summary;
     const int status = fotovuelo::testing::RunProgram(
         [&](Program& p) {
-          Monkey monkey(p, seed);
-          monkey.Run(settings.events);
-          summary << "seed " << seed << ": " << settings.events << " events, " << monkey.formsOpened
-                  << " forms opened, " << monkey.calcularPressed << " \"&Calcular\" ("
-                  << monkey.refusals << " refused, " << monkey.reportsWritten << " new reports), "
-                  << monkey.fileCommands << " file commands (" << monkey.filesChosen
-                  << " files chosen), " << monkey.modalsAnswered << " modal windows answered";
+          {
+            // Gone before the end, so that its answers do not meet the last question.
+            Monkey monkey(p, seed);
+            monkey.Run(settings.events);
+            summary << "seed " << seed << ": " << settings.events << " events, "
+                    << monkey.formsOpened << " forms opened, " << monkey.calcularPressed
+                    << " \"&Calcular\" (" << monkey.refusals << " refused, "
+                    << monkey.reportsWritten << " new reports), " << monkey.fileCommands
+                    << " file commands (" << monkey.filesChosen << " files chosen), "
+                    << monkey.modalsAnswered << " modal windows answered";
+          }
           fotovuelo::testing::CloseDiscarding(p);
         },
         0);
