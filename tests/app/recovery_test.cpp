@@ -183,7 +183,7 @@ int StartHere(const std::string& state, QMessageBox::StandardButton answer,
         QTest::mouseClick(box->button(answer), Qt::LeftButton);
         return;
       }
-      if (++ticks < 40)  // the start's work has had its turn
+      if (++ticks < 200)  // the start's work has had its turn, also under the sanitizers
         return;
       poll->stop();
       check(program);
