@@ -7,6 +7,7 @@
 
 #include "compute/c_numbers.h"
 #include "compute/calculo.h"
+#include "entry/t_information_list.h"
 #include "framework/t_validator.h"
 #include "resources/ids.h"
 
@@ -137,7 +138,7 @@ TTransferDialog::TTransferDialog(framework::TWindow* parent, framework::TResId r
   new framework::TCheckBox(this, res::kCheckMontanoso);
   new framework::TCheckBox(this, res::kCheckFotogrametria);
   new framework::TCheckBox(this, res::kCheckFotointerpretacion);
-  ListBox = new framework::TListBox(this, res::kListInformacion);
+  ListBox = new TInformationList(this, res::kListInformacion);
   ListBoxData = FieldEdit(this, res::kEditDato, sizeof transfer.LBDataEdit, {});
   CreateFieldEdits(*this, FormField::Lat_g, FormField::Gree);
   RButton1 = new framework::TRadioButton(this, res::kRadioWgs84);
@@ -177,8 +178,10 @@ int TTransferDialog::ControlIdOf(FormField field) {
 
 void TTransferDialog::CloseWindow(int retVal) {
   // The record is written first and unconditionally, even when a field then
-  // keeps the form open.
+  // keeps the form open; the main window hears of it at once.
   TransferData(framework::tdGetData);
+  if (framework::TWindow* parent = GetParent())
+    parent->SendMessage(res::kWmFormStored);
   framework::TDialog::CloseWindow(retVal);
 }
 
@@ -194,6 +197,10 @@ void TTransferDialog::Calculo() {
     else
       EditOf(refusal->field)->SetFocus();
     return;
+  }
+  if (framework::TWindow* parent = GetParent()) {
+    // The report now belongs to what the form holds: the main window notes it.
+    parent->SendMessage(res::kWmFormCalculated);
   }
   // Until the user changes a field.
   SetStatusText(ComputedSummary(form));

@@ -114,6 +114,12 @@ TResult Call(C& c, Handler<C, TResult(TParam1, TParam2)> pm, const TEventArgs& a
   return (c.*pm)(a.param1, a.param2);
 }
 template <class C>
+TResult Call(C& c, Handler<C, void(unsigned, unsigned, unsigned)> pm, const TEventArgs& a) {
+  (c.*pm)(static_cast<unsigned>(a.param1), static_cast<unsigned>(a.param2 & 0xFFFF),
+          static_cast<unsigned>(a.param2 >> 16));
+  return 0;
+}
+template <class C>
 TResult Call(C& c, Handler<C, bool(HDC)> pm, const TEventArgs& a) {
   return (c.*pm)(reinterpret_cast<HDC>(a.param1));
 }
@@ -146,5 +152,9 @@ TResult Call(C& c, Handler<C, bool(HDC)> pm, const TEventArgs& a) {
   FRAMEWORK_EV(Message, ::framework::WM_ERASEBKGND, bool(::framework::HDC), EvEraseBkgnd)
 // void EvDestroy(): the window is going; its controls still exist.
 #define EV_WM_DESTROY FRAMEWORK_EV(Message, ::framework::WM_DESTROY, void(), EvDestroy)
+// void EvKeyDown(unsigned key, unsigned repeatCount, unsigned flags): a key
+// pressed in a control that passes its keys on (a list box); key is a VK_ code.
+#define EV_WM_KEYDOWN \
+  FRAMEWORK_EV(Message, ::framework::WM_KEYDOWN, void(unsigned, unsigned, unsigned), EvKeyDown)
 // void EvClose(): a close request (the window's close box, or WM_CLOSE sent).
 #define EV_WM_CLOSE FRAMEWORK_EV(Message, ::framework::WM_CLOSE, void(), EvClose)

@@ -20,11 +20,14 @@ using TResId = int;
 inline constexpr TMsgId WM_DESTROY = 0x0002;
 inline constexpr TMsgId WM_CLOSE = 0x0010;
 inline constexpr TMsgId WM_ERASEBKGND = 0x0014;
+inline constexpr TMsgId WM_KEYDOWN = 0x0100;
 inline constexpr TMsgId WM_USER = 0x0400;
 
 // Dialog results and the commands of the standard buttons.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 
 // The standard exit command; the application object answers it by closing
 // its main window.
@@ -34,10 +37,17 @@ inline constexpr int CM_EXIT = 24310;
 inline constexpr std::uint32_t BF_UNCHECKED = 0;
 inline constexpr std::uint32_t BF_CHECKED = 1;
 
-// Message box flags: the one button, OK, and the icon beside the text.
+// Message box flags: the buttons (one of the first three) and the icon
+// beside the text (one of the last three, or none).
 inline constexpr unsigned MB_OK = 0x00;
+inline constexpr unsigned MB_YESNOCANCEL = 0x03;
+inline constexpr unsigned MB_YESNO = 0x04;
+inline constexpr unsigned MB_ICONQUESTION = 0x20;
 inline constexpr unsigned MB_ICONEXCLAMATION = 0x30;
 inline constexpr unsigned MB_ICONINFORMATION = 0x40;
+
+// Virtual key codes that WM_KEYDOWN carries.
+inline constexpr unsigned VK_DELETE = 0x2E;
 
 // The ShowWindow command.
 inline constexpr int SW_SHOW = 5;

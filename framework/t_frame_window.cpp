@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,6 +40,10 @@ class MenuItemEnabler : public TCommandEnabler {
   void Enable(bool enable) override {
     TCommandEnabler::Enable(enable);
     action_->setEnabled(enable);
+  }
+  void SetText(std::string_view text) override {
+    action_->setText(detail::ToQt(text));
+    action_->setVisible(!text.empty());
   }
 
  private:
@@ -113,9 +118,19 @@ void TFrameWindow::SetupWindow() {
   auto command = [this, target](QWidget* into, const TMenuItemTemplate& item) {
     auto* action = new QAction(detail::ToQt(item.text), into);
     action->setProperty(detail::kMenuCommandProperty, item.id);
+    if (!item.shortcut.empty()) {
+      action->setShortcut(QKeySequence(detail::ToQt(item.shortcut), QKeySequence::PortableText));
+      action->setShortcutContext(Qt::ApplicationShortcut);
+    }
     into->addAction(action);
+    // A key reaches the command without its pop-up opening: ask first.
     QObject::connect(action, &QAction::triggered, target,
-                     [this, id = static_cast<unsigned>(item.id)] { RouteCommand(id); });
+                     [this, action, id = static_cast<unsigned>(item.id)] {
+                       MenuItemEnabler enabler(id, action);
+                       RouteCommandEnable(enabler);
+                       if (enabler.IsEnabled())
+                         RouteCommand(id);
+                     });
     return action;
   };
   auto ask = [this](QAction* action) {
@@ -140,6 +155,7 @@ void TFrameWindow::SetupWindow() {
       into->addSeparator();
     } else {
       QMenu* menu = into->addMenu(detail::ToQt(item.text));
+      menu->setSeparatorsCollapsible(true);
       for (const TMenuItemTemplate& sub : item.items) {
         if (sub.kind == TMenuItemKind::Separator) {
           menu->addSeparator();

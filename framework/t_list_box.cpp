@@ -1,8 +1,11 @@
 #include "framework/t_list_box.h"
 
 #include <QCollator>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QLocale>
+#include <QToolTip>
 
 #include "framework/detail/text.h"
 #include "framework/detail/window_impl.h"
@@ -25,6 +28,58 @@ const QCollator& SpanishCollator() {
 }
 
 }  // namespace
+
+// Watches the list's keys and its tooltips. Owned by the list object, so it
+// never outlives it; a widget that outlives the object is hidden by then.
+struct TListBox::Keys : QObject {
+  explicit Keys(TListBox& owner) : list(owner) {}
+  TListBox& list;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = ListOf(list);
+    if (widget == nullptr)
+      return false;
+    if (watched == widget && event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier &&
+          list.Find(TEventKind::Message, WM_KEYDOWN) != nullptr) {
+        list.SendMessage(WM_KEYDOWN, VK_DELETE, 1);
+        return true;
+      }
+    }
+    if (watched == widget->viewport() && event->type() == QEvent::ToolTip) {
+      const auto* help = static_cast<QHelpEvent*>(event);
+      const QListWidgetItem* item = widget->itemAt(help->pos());
+      // Only a line the list cuts: the others are already whole in view. The
+      // few pixels are the margin the style leaves before a line's text.
+      const int needed =
+          item != nullptr ? widget->fontMetrics().horizontalAdvance(item->text()) + 6 : 0;
+      if (item != nullptr && needed > widget->viewport()->width()) {
+        QToolTip::showText(help->globalPos(), item->text(), widget->viewport(),
+                           widget->visualItemRect(item));
+      } else {
+        QToolTip::hideText();
+      }
+      return true;
+    }
+    return false;
+  }
+};
+
+TListBox::TListBox(TWindow* parent, int resourceId)
+    : TControl(parent, resourceId), keys_(std::make_unique<Keys>(*this)) {}
+
+TListBox::~TListBox() = default;
+
+bool TListBox::CreateWindowObject() {
+  if (!TControl::CreateWindowObject())
+    return false;
+  if (QListWidget* list = ListOf(*this)) {
+    list->installEventFilter(keys_.get());
+    list->viewport()->installEventFilter(keys_.get());
+  }
+  return true;
+}
 
 int TListBox::AddString(std::string_view str) {
   QListWidget* list = ListOf(*this);
@@ -75,6 +130,14 @@ int TListBox::SetSelIndex(int index) {
   }
   list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
   return index;
+}
+
+int TListBox::DeleteString(int index) {
+  QListWidget* list = ListOf(*this);
+  if (list == nullptr || index < 0 || index >= list->count())
+    return -1;
+  delete list->takeItem(index);
+  return list->count();
 }
 
 void TListBox::TransferField(void* field, TTransferDirection direction) {

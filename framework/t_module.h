@@ -23,6 +23,9 @@ struct TMenuItemTemplate {
   // On the bar itself: this item and the ones after it stand at the bar's
   // right end.
   bool rightJustify = false;
+  // A command's key, as "Ctrl+Shift+S"; it works wherever the program has
+  // the keyboard, its modeless dialogs included.
+  std::string_view shortcut = {};
 };
 
 struct TMenuTemplate {

@@ -1,5 +1,6 @@
 #include "framework/t_window.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -7,6 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <span>
 
 #include "framework/detail/text.h"
 #include "framework/detail/window_impl.h"
@@ -304,18 +306,55 @@ std::size_t TWindow::TransferSize() const {
 
 void TWindow::TransferField(void*, TTransferDirection) {}
 
-void TWindow::MessageBox(std::string_view text, std::string_view caption, unsigned type) {
+int TWindow::MessageBox(std::string_view text, std::string_view caption, unsigned type) {
   QMessageBox box(impl_->widget.data());
   box.setWindowTitle(detail::ToQt(caption));
   box.setText(detail::ToQtLines(text));
   box.setTextFormat(Qt::PlainText);
-  box.setIcon(type == (MB_OK | MB_ICONEXCLAMATION)   ? QMessageBox::Warning
-              : type == (MB_OK | MB_ICONINFORMATION) ? QMessageBox::Information
-                                                     : QMessageBox::NoIcon);
-  box.setStandardButtons(QMessageBox::Ok);
-  box.setDefaultButton(QMessageBox::Ok);
-  box.setEscapeButton(QMessageBox::Ok);
-  box.exec();
+  const unsigned icon = type & 0xF0;
+  box.setIcon(icon == MB_ICONEXCLAMATION   ? QMessageBox::Warning
+              : icon == MB_ICONINFORMATION ? QMessageBox::Information
+              : icon == MB_ICONQUESTION    ? QMessageBox::Question
+                                           : QMessageBox::NoIcon);
+  // The button, its Spanish text (none: the toolkit's own) and its answer.
+  struct Button {
+    QMessageBox::StandardButton standard;
+    const char* text;
+    int answer;
+  };
+  static constexpr Button kOk[] = {{QMessageBox::Ok, nullptr, IDOK}};
+  static constexpr Button kYesNo[] = {{QMessageBox::Yes, "&S\xC3\xAD", IDYES},
+                                      {QMessageBox::No, "&No", IDNO}};
+  static constexpr Button kYesNoCancel[] = {{QMessageBox::Yes, "&S\xC3\xAD", IDYES},
+                                            {QMessageBox::No, "&No", IDNO},
+                                            {QMessageBox::Cancel, "&Cancelar", IDCANCEL}};
+  const unsigned buttonsFlag = type & 0x0F;
+  using Buttons = std::span<const Button>;
+  const Buttons buttons = buttonsFlag == MB_YESNOCANCEL ? Buttons(kYesNoCancel)
+                          : buttonsFlag == MB_YESNO     ? Buttons(kYesNo)
+                                                        : Buttons(kOk);
+  QMessageBox::StandardButtons standard;
+  for (const Button& b : buttons)
+    standard |= b.standard;
+  box.setStandardButtons(standard);
+  for (const Button& b : buttons) {
+    if (b.text != nullptr)
+      box.button(b.standard)->setText(QString::fromUtf8(b.text));
+  }
+  box.setDefaultButton(buttons.front().standard);
+  box.setEscapeButton(buttons.back().standard);
+  const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+  for (const Button& b : buttons) {
+    if (b.standard == pressed)
+      return b.answer;
+  }
+  return buttons.back().answer;
+}
+
+void TWindow::SetCaption(std::string_view title) {
+  impl_->title = std::string(title);
+  if (QWidget* w = impl_->widget)
+    w->setWindowTitle(detail::ToQt(impl_->title));
 }
 
 void TWindow::EvClose() {

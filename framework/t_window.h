@@ -93,10 +93,15 @@ class TWindow : public TEventHandler {
   void DisableTransfer();
 
   // A modal message box owned by this window (by none while it has no
-  // window): a caption, a text, an OK button and the icon the MB_ flags
-  // choose. Texts are Windows-1252; CR LF or LF break lines. Returns when the
-  // user presses OK, Enter or Esc, or closes the box.
-  void MessageBox(std::string_view text, std::string_view caption, unsigned type = MB_OK);
+  // window): a caption, a text, the buttons and the icon the MB_ flags
+  // choose. Texts are Windows-1252; CR LF or LF break lines. The buttons
+  // speak Spanish: "Sí", "No", "Cancelar". Returns the button pressed: IDOK,
+  // IDYES, IDNO or IDCANCEL. Esc and closing the box answer "Cancelar", or
+  // "No" when there is none, or OK.
+  int MessageBox(std::string_view text, std::string_view caption, unsigned type = MB_OK);
+
+  // The window's title (Windows-1252), now and for a window made later.
+  void SetCaption(std::string_view title);
 
   DECLARE_RESPONSE_TABLE(TWindow);
 

@@ -26,5 +26,8 @@ if(TARGET fotovuelo)
   # Not libraries, so dpkg-shlibdeps cannot see them: the window needs a Qt
   # platform plugin, and its Courier text needs Liberation Mono.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+  # The toolkit's Spanish texts finish the file dialogs' Spanish; without
+  # them the program's own labels still are.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 endif()
 include(CPack)

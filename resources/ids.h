@@ -13,6 +13,14 @@ inline constexpr int kCmDatos = 111;
 inline constexpr int kCmResultados = 112;
 inline constexpr int kCmAcerca = 41;
 inline constexpr int kCmExit = framework::CM_EXIT;
+// "A&rchivo": the flight file, then the four most recent files, most
+// recent first.
+inline constexpr int kCmNuevo = 120;
+inline constexpr int kCmAbrir = 121;
+inline constexpr int kCmGuardar = 122;
+inline constexpr int kCmGuardarComo = 123;
+inline constexpr int kCmRecentFile1 = 131;
+inline constexpr int kRecentFileCount = 4;
 
 // Icon 1 stands for the program; icon 2 is the main frame's.
 inline constexpr int kProgramIcon = 1;
@@ -24,6 +32,14 @@ inline constexpr int kResultsDialog = 300;
 
 // Posted by the data form to the main window when the form's window is gone.
 inline constexpr framework::TMsgId kWmDialogClosed = framework::WM_USER + 100;
+// Sent by the data form to the main window: the form has just been stored
+// into the record ("&Close"), or "&Calcular" has just written a report of
+// what the form holds.
+inline constexpr framework::TMsgId kWmFormStored = framework::WM_USER + 101;
+inline constexpr framework::TMsgId kWmFormCalculated = framework::WM_USER + 102;
+// Posted by the main window to itself once it is on screen: the work of the
+// start (a recovery copy, the file named on the command line).
+inline constexpr framework::TMsgId kWmStartUp = framework::WM_USER + 103;
 
 // Controls of the data form (template 200). The edits are named after the
 // members that hold them (Mf_Edit, Edit_Latg, ...), the check boxes, the

@@ -11,17 +11,34 @@ using framework::TMenuItemTemplate;
 
 namespace {
 
+// The recent files' texts are given as the menu opens; an item with no file
+// is hidden.
+constexpr TMenuItemTemplate kArchivo[] = {
+    {TMenuItemKind::Command, "&Nuevo", kCmNuevo, {}, false, "Ctrl+N"},
+    {TMenuItemKind::Command, "&Abrir...", kCmAbrir, {}, false, "Ctrl+O"},
+    {TMenuItemKind::Command, "&Guardar", kCmGuardar, {}, false, "Ctrl+S"},
+    {TMenuItemKind::Command, "Guardar &como...", kCmGuardarComo, {}, false, "Ctrl+Shift+S"},
+    {TMenuItemKind::Separator, "", 0, {}, false, ""},
+    {TMenuItemKind::Command, "", kCmRecentFile1, {}, false, ""},
+    {TMenuItemKind::Command, "", kCmRecentFile1 + 1, {}, false, ""},
+    {TMenuItemKind::Command, "", kCmRecentFile1 + 2, {}, false, ""},
+    {TMenuItemKind::Command, "", kCmRecentFile1 + 3, {}, false, ""},
+};
+static_assert(kRecentFileCount == 4);
+
 constexpr TMenuItemTemplate kCalculo[] = {
-    {TMenuItemKind::Command, "&Datos", kCmDatos, {}, false},
-    {TMenuItemKind::Command, "&Resultados", kCmResultados, {}, false},
-    {TMenuItemKind::Separator, "", 0, {}, false},
-    {TMenuItemKind::Command, "&Exit", kCmExit, {}, false},
+    {TMenuItemKind::Command, "&Datos", kCmDatos, {}, false, ""},
+    {TMenuItemKind::Command, "&Resultados", kCmResultados, {}, false, ""},
+    {TMenuItemKind::Separator, "", 0, {}, false, ""},
+    {TMenuItemKind::Command, "&Exit", kCmExit, {}, false, ""},
 };
 
-// "&About..." is a command on the bar itself, at the bar's right end.
+// "A&rchivo" takes its mnemonic from its second letter: "&About..." keeps
+// the A. "&About..." is a command on the bar itself, at the bar's right end.
 constexpr TMenuItemTemplate kBar[] = {
-    {TMenuItemKind::Popup, "&Cálculo"_cp1252, 0, kCalculo, false},
-    {TMenuItemKind::Command, "&About...", kCmAcerca, {}, true},
+    {TMenuItemKind::Popup, "A&rchivo", 0, kArchivo, false, ""},
+    {TMenuItemKind::Popup, "&Cálculo"_cp1252, 0, kCalculo, false, ""},
+    {TMenuItemKind::Command, "&About...", kCmAcerca, {}, true, ""},
 };
 
 constexpr framework::TMenuTemplate kMainMenuTemplate{kBar};

@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   # product
   qt6-base-dev libgl-dev fonts-liberation libcli11-dev nlohmann-json3-dev
+  # the toolkit's own texts in Spanish, for the file dialogs
+  qt6-translations-l10n
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libgeographiclib-dev
   xvfb xauth gdal-bin libxml2-utils librsvg2-bin

@@ -82,6 +82,7 @@ else
   expected=(./usr/bin/fotovuelo-calc ./usr/share/man/man1/fotovuelo-calc.1.gz)
   if [ -x "${build}/app/fotovuelo" ]; then
     expected+=(./usr/bin/fotovuelo ./usr/share/applications/fotovuelo.desktop
+               ./usr/share/mime/packages/fotovuelo.xml
                ./usr/share/icons/hicolor/32x32/apps/fotovuelo.xpm ./usr/share/pixmaps/fotovuelo.xpm
                ./usr/share/man/man1/fotovuelo.1.gz)
   fi

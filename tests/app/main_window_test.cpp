@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <utility>
+#include <vector>
 
 #include "entry/t_transfer_dialog.h"
 #include "resources/ids.h"
@@ -66,25 +68,53 @@ TEST(MainWindow, StartsWithNoFormDatosEnabledAndABlackClientArea) {
   EXPECT_EQ(status, 0) << "\"&Exit\" ends the message loop";
 }
 
-TEST(MainWindow, MenuBarHoldsCalculoAndAboutAtTheRightEnd) {
+TEST(MainWindow, MenuBarHoldsArchivoCalculoAndAboutAtTheRightEnd) {
   RunProgram([&](Program& p) {
     const QList<QAction*> bar = p.bar.actions();
-    ASSERT_EQ(bar.size(), 1);
+    ASSERT_EQ(bar.size(), 2);
     ASSERT_NE(bar[0]->menu(), nullptr);
-    EXPECT_EQ(bar[0]->text(), QString::fromUtf8("&C\xC3\xA1lculo"));
+    ASSERT_NE(bar[1]->menu(), nullptr);
+    // Alt+R opens "A&rchivo": "&About..." keeps its A.
+    EXPECT_EQ(bar[0]->text(), "A&rchivo");
+    EXPECT_EQ(bar[1]->text(), QString::fromUtf8("&C\xC3\xA1lculo"));
 
     struct Item {
       const char* text;
       int command;
+      const char* shortcut;
     };
-    const Item expected[] = {{"&Datos", 111}, {"&Resultados", 112}, {"", -1}, {"&Exit", 24310}};
-    const QList<QAction*> items = bar[0]->menu()->actions();
-    ASSERT_EQ(items.size(), 4);
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(items[i]->isSeparator(), expected[i].command == -1) << i;
-      EXPECT_EQ(items[i]->text().toStdString(), expected[i].text) << i;
-      EXPECT_EQ(CommandOf(*items[i]), expected[i].command) << i;
+    const std::vector<Item> archivo = {{"&Nuevo", 120, "Ctrl+N"},
+                                       {"&Abrir...", 121, "Ctrl+O"},
+                                       {"&Guardar", 122, "Ctrl+S"},
+                                       {"Guardar &como...", 123, "Ctrl+Shift+S"},
+                                       {"", -1, ""},
+                                       {"", 131, ""},
+                                       {"", 132, ""},
+                                       {"", 133, ""},
+                                       {"", 134, ""}};
+    const std::vector<Item> calculo = {
+        {"&Datos", 111, ""}, {"&Resultados", 112, ""}, {"", -1, ""}, {"&Exit", 24310, ""}};
+    for (const auto& [menu, expected] :
+         {std::pair{bar[0]->menu(), archivo}, std::pair{bar[1]->menu(), calculo}}) {
+      const QList<QAction*> items = menu->actions();
+      ASSERT_EQ(items.size(), static_cast<qsizetype>(expected.size()));
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto k = static_cast<qsizetype>(i);
+        EXPECT_EQ(items[k]->isSeparator(), expected[i].command == -1) << i;
+        EXPECT_EQ(items[k]->text().toStdString(), expected[i].text) << i;
+        EXPECT_EQ(CommandOf(*items[k]), expected[i].command) << i;
+        EXPECT_EQ(items[k]->shortcut().toString().toStdString(), expected[i].shortcut) << i;
+      }
     }
+    // With no file opened or saved yet, the recent files' places are hidden.
+    QMenu* menu = fotovuelo::testing::OpenArchivo(p);
+    ASSERT_NE(menu, nullptr);
+    for (QAction* item : menu->actions()) {
+      if (CommandOf(*item) >= 131) {
+        EXPECT_FALSE(item->isVisible()) << CommandOf(*item);
+      }
+    }
+    menu->hide();
 
     // "&About..." is a command of the bar itself, at its right end.
     ASSERT_NE(p.rightBar, nullptr);
@@ -94,8 +124,10 @@ TEST(MainWindow, MenuBarHoldsCalculoAndAboutAtTheRightEnd) {
     EXPECT_EQ(right[0]->menu(), nullptr);
     EXPECT_EQ(CommandOf(*right[0]), 41);
     const QRect about = p.rightBar->actionGeometry(right[0]).translated(p.rightBar->pos());
-    const QRect calculo = p.bar.actionGeometry(bar[0]);
-    EXPECT_GT(about.left(), calculo.right());
+    const QRect calculoOnBar = p.bar.actionGeometry(bar[1]);
+    EXPECT_GT(p.bar.actionGeometry(bar[1]).left(), p.bar.actionGeometry(bar[0]).right())
+        << "\"A&rchivo\" stands to the left of \"&C\xC3\xA1lculo\"";
+    EXPECT_GT(about.left(), calculoOnBar.right());
     EXPECT_GE(about.right(), p.bar.width() - 12) << "flush with the bar's right end";
     ExitThroughTheMenu(p);
   });

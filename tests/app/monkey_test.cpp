@@ -1,14 +1,19 @@
-// A seeded monkey in the whole program: random menu commands, key presses,
-// pastes and clicks on the data form's controls, with every message box and the
-// results dialog closed as they come. After every event the program's
-// promises still hold: one form at most, "&Datos" greyed exactly while it is
-// open, a record and a form whose texts end inside their fields and hold only
-// what their filters let through ("Dato:" no control character), a
-// terminated report, and a record that changes only on "&Close" or
-// "&Resultados". A paste opens no box, keeps only characters it brought, in
-// their order, and when it keeps less than its cleaned text the status line
-// says so; a user's change clears that line, "&Calcular" fills it when it
-// computes and leaves it empty when it refuses.
+// A seeded monkey in the whole program: random menu commands (the flight
+// files' among them, in a folder of the run's own), key presses, pastes and
+// clicks on the data form's controls, with every message box, file dialog
+// and the results dialog answered as they come. After every event the
+// program's promises still hold: one form at most, "&Datos" greyed exactly
+// while it is open, a record and a form whose texts end inside their fields
+// and hold only what their filters let through ("Dato:" no control
+// character), a terminated report that, with no form open, is the report of
+// the record (or none when the record cannot be computed), a caption that
+// names the file and marks it exactly when the record differs from it, a
+// recovery copy that holds the record exactly when it does, and a record
+// that changes only on "&Close", "&Resultados" or a command of "A&rchivo".
+// A paste opens no box, keeps only characters it brought, in their order,
+// and when it keeps less than its cleaned text the status line says so; a
+// user's change clears that line, "&Calcular" fills it when it computes and
+// leaves it empty when it refuses.
 //
 // FOTOVUELO_MONKEY_SEEDS (e.g. "1,2,3") and FOTOVUELO_MONKEY_EVENTS (events
 // per seed) choose the run; a failure names its seed and event, and
@@ -19,12 +24,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -39,10 +47,14 @@
 #include <string_view>
 #include <vector>
 
+#include "compute/calculo.h"
 #include "compute/flight_form.h"
 #include "compute/report.h"
+#include "entry/flight_record.h"
 #include "entry/t_transfer_dialog.h"
+#include "flightfile/flight_file.h"
 #include "resources/ids.h"
+#include "tests/app/file_driver.h"
 #include "tests/app/program_driver.h"
 #include "tests/entry/form_driver.h"
 #include "tests/framework/modal.h"
@@ -215,6 +227,12 @@ bool IsSubsequence(const QString& part, const QString& whole) {
 class Monkey {
  public:
   Monkey(Program& p, unsigned seed) : p_(p), seed_(seed), random_(seed), closer_(seed ^ 0x5eed) {
+    // A file that is not a flight, to be refused when chosen.
+    std::FILE* bad = std::fopen(FileIn("roto.vuelo").c_str(), "wb");
+    if (bad != nullptr) {
+      std::fputs("scale = 1x\n", bad);
+      std::fclose(bad);
+    }
     // Every modal window that comes up is answered, by Esc or by its
     // default button, whichever the dice say.
     modals_.setInterval(1);
@@ -231,6 +249,7 @@ class Monkey {
       resultsChosen_ = false;
       const int calcularBefore = calcularPressed;
       const int refusalsBefore = refusals;
+      fileCommand_ = false;
       const std::string what = Step();
       if (trace_) {
         QWidget* focus = QApplication::focusWidget();
@@ -250,13 +269,19 @@ class Monkey {
       CheckTyped(what);
       CheckCalcular(what, calcularPressed != calcularBefore, refusals != refusalsBefore);
       if (!(RecordSnapshot(p_.window.TransferStruct) == before) && !closeClicked_ &&
-          !resultsChosen_) {
-        Fail(what, "the record changed without \"&Close\" or \"&Resultados\"");
+          !resultsChosen_ && !fileCommand_) {
+        Fail(what, "the record changed without \"&Close\", \"&Resultados\" or \"A&rchivo\"");
       }
     }
+    // A question or a dialog the last event opened is answered before the
+    // program is closed.
+    for (int i = 0; i < 500 && QApplication::activeModalWidget() != nullptr; ++i)
+      QTest::qWait(10);
   }
 
   int modalsAnswered = 0;
+  int fileCommands = 0;
+  int filesChosen = 0;
   int formsOpened = 0;
   int calcularPressed = 0;
   int refusals = 0;
@@ -293,7 +318,9 @@ class Monkey {
   }
 
   std::string MenuCommand() {
-    const int roll = Pick(20);
+    const int roll = Pick(28);
+    if (roll >= 20)
+      return FileCommand();
     if (roll < 2) {
       QAction* about = p_.rightBar->actions().value(0);
       QTest::mouseClick(p_.rightBar, Qt::LeftButton, {},
@@ -315,6 +342,33 @@ class Monkey {
     return command == res::kCmDatos ? "&Datos" : "&Resultados";
   }
 
+  // A command of "A&rchivo", chosen with the mouse.
+  std::string FileCommand() {
+    static const int kCommands[] = {res::kCmNuevo,           res::kCmAbrir,
+                                    res::kCmGuardar,         res::kCmGuardarComo,
+                                    res::kCmRecentFile1,     res::kCmRecentFile1 + 1,
+                                    res::kCmRecentFile1 + 2, res::kCmRecentFile1 + 3};
+    const int command = kCommands[Pick(std::size(kCommands))];
+    QMenu* menu = fotovuelo::testing::OpenArchivo(p_);
+    if (menu == nullptr)
+      return "no menu";
+    QAction* action = fotovuelo::testing::ActionWithCommand(*menu, command);
+    if (action == nullptr || !action->isVisible()) {
+      menu->hide();
+      return "no recent file " + std::to_string(command);
+    }
+    fileCommand_ = true;
+    ++fileCommands;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    if (menu->isVisible())
+      menu->hide();
+    return "file command " + std::to_string(command);
+  }
+
+  std::string FileIn(const char* name) const {
+    return QDir(dir_.path()).filePath(QString::fromLatin1(name)).toStdString();
+  }
+
   std::string KeyPress() {
     // The keyboard goes to the focus of the active window. Without a window
     // manager nothing gives the activation back when a pop-up or a box goes
@@ -331,7 +385,20 @@ class Monkey {
     if (target == nullptr || !target->isVisible() || target->window() != active)
       target = active;
     WatchClose();
-    const int roll = Pick(100);
+    const int roll = Pick(104);
+    if (roll >= 100) {
+      // The keys of "A&rchivo", wherever the keyboard is.
+      static const std::pair<Qt::Key, Qt::KeyboardModifiers> kKeys[] = {
+          {Qt::Key_N, Qt::ControlModifier},
+          {Qt::Key_O, Qt::ControlModifier},
+          {Qt::Key_S, Qt::ControlModifier},
+          {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier}};
+      const auto& [key, modifiers] = kKeys[roll - 100];
+      fileCommand_ = true;
+      ++fileCommands;
+      QTest::keyClick(target, key, modifiers);
+      return "file key " + std::to_string(roll - 100);
+    }
     if (roll < 8) {
       QTest::keyClick(target, Qt::Key_Escape);
       return "Esc";
@@ -574,14 +641,57 @@ class Monkey {
       Fail(what, "\"&Calcular\" computed and the status line says '" + status.toStdString() + "'");
   }
 
+
+  // Answers the modal window on top. The answer is queued, not given from
+  // the timer's own call: an answer may open another modal window (a
+  // question's "Sí" opens the file dialog, the file dialog asks before it
+  // replaces a file), whose loop this timer could not reach from inside its
+  // own call.
   void AnswerModal() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || answering_)
       return;
     answering_ = true;
+    // Dropped with the monkey (its timer is the call's context).
+    QMetaObject::invokeMethod(
+        &modals_,
+        [this, modal = QPointer<QWidget>(modal)] {
+          answering_ = false;
+          if (modal != nullptr && modal == QApplication::activeModalWidget())
+            Answer(modal);
+        },
+        Qt::QueuedConnection);
+  }
+
+  void Answer(QWidget* modal) {
     ++modalsAnswered;
     if (modal->windowTitle() == "No se puede calcular el vuelo")
       ++refusals;
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      // A name in the run's folder, the bad file among them, or none. A
+      // name the dialog does not take (no such file to open) leaves it open:
+      // the next answer comes on a later tick.
+      static const char* const kNames[] = {"uno.vuelo", "dos.vuelo", "tres", "roto.vuelo",
+                                           "no-existe.vuelo"};
+      const auto pick = static_cast<std::size_t>(closer_() % 7);
+      if (pick >= std::size(kNames)) {
+        static_cast<QDialog*>(files)->reject();
+      } else {
+        ++filesChosen;
+        files->selectFile(QString::fromStdString(FileIn(kNames[pick])));
+        static_cast<QDialog*>(files)->accept();  // QFileDialog's own is protected
+      }
+      return;
+    }
+    const auto* question = qobject_cast<QMessageBox*>(modal);
+    if (question != nullptr && question->buttons().size() > 1 && closer_() % 3 == 0) {
+      // Any of the answers, not only the default and Esc.
+      const QList<QAbstractButton*> buttons = question->buttons();
+      const auto which =
+          static_cast<qsizetype>(closer_() % static_cast<std::size_t>(buttons.size()));
+      QTest::mouseClick(buttons[which], Qt::LeftButton);
+      return;
+    }
     if (closer_() % 2 == 0) {
       QTest::keyClick(modal, Qt::Key_Escape);
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -601,7 +711,6 @@ class Monkey {
       else
         QTest::keyClick(modal, Qt::Key_Escape);
     }
-    answering_ = false;
   }
 
   // Lets posted messages and deferred deletions run, as the message loop
@@ -634,7 +743,7 @@ class Monkey {
                      ")");
 
     // "&Datos" as the menu would show it now.
-    QMenu* calculo = p_.bar.actions().value(0)->menu();
+    QMenu* calculo = p_.bar.actions().value(1)->menu();
     emit calculo->aboutToShow();
     const QAction* datos = fotovuelo::testing::ActionWithCommand(*calculo, res::kCmDatos);
     if (datos->isEnabled() != (form == nullptr))
@@ -703,6 +812,36 @@ class Monkey {
         nullptr) {
       Fail(what, "the report is not terminated within its buffer");
     }
+    const fotovuelo::flightfile::Flight stored = fotovuelo::FlightOf(p_.window.TransferStruct);
+    if (form == nullptr) {
+      // The report is that of the record, or none when it cannot be computed.
+      const fotovuelo::FormTexts input = stored.Form();
+      if (fotovuelo::Calculo(input, ownReport_)) {
+        if (!fotovuelo::buffer_Tesmara.Text().empty())
+          Fail(what, "a report stands beside a record that cannot be computed");
+      } else if (ownReport_.Text() != fotovuelo::buffer_Tesmara.Text()) {
+        Fail(what, "the report is not that of the record");
+      }
+    }
+
+    // The caption and the recovery copy follow the record and its file.
+    const bool unsaved = p_.window.RecordUnsaved();
+    const std::string name =
+        QFileInfo(QString::fromStdString(p_.window.FilePath)).fileName().toStdString();
+    const std::string caption =
+        p_.window.FilePath.empty()
+            ? fotovuelo::testing::kProgramCaption
+            : name + (unsaved ? "* - " : " - ") + fotovuelo::testing::kProgramCaption;
+    if (fotovuelo::testing::Caption(p_) != caption)
+      Fail(what, "the caption is '" + fotovuelo::testing::Caption(p_) + "', not '" + caption + "'");
+    fotovuelo::flightfile::Flight copy;
+    const bool copied =
+        !fotovuelo::flightfile::ReadFlightFromPath(p_.window.RecoveryCopyPath(), copy);
+    if (copied != unsaved)
+      Fail(what,
+           unsaved ? "no recovery copy of an unsaved record" : "a recovery copy of a saved record");
+    else if (copied && !fotovuelo::SameData(copy, stored))
+      Fail(what, "the recovery copy is not the record");
     if (fotovuelo::buffer_Tesmara.Text() != report_) {
       ++reportsWritten;
       report_ = fotovuelo::buffer_Tesmara.Text();
@@ -731,6 +870,9 @@ class Monkey {
   int failures_ = 0;
   bool closeClicked_ = false;
   bool resultsChosen_ = false;
+  bool fileCommand_ = false;
+  QTemporaryDir dir_;
+  fotovuelo::ReportBuffer ownReport_;
   QPointer<QAbstractButton> watched_;
   std::string report_;
 
@@ -758,14 +900,20 @@ TEST(Monkey, RandomEventsKeepTheProgramsPromises) {
     std::ostringstream summary;
     const int status = fotovuelo::testing::RunProgram(
         [&](Program& p) {
-          Monkey monkey(p, seed);
-          monkey.Run(settings.events);
-          summary << "seed " << seed << ": " << settings.events << " events, " << monkey.formsOpened
-                  << " forms opened, " << monkey.calcularPressed << " \"&Calcular\" ("
-                  << monkey.refusals << " refused, " << monkey.reportsWritten << " new reports), "
-                  << monkey.modalsAnswered << " modal windows answered, " << monkey.pastesIntoFields
-                  << " pastes into fields (" << monkey.pastesCut << " cut and said)";
-          p.mainWidget.close();
+          {
+            // Gone before the end, so that its answers do not meet the last question.
+            Monkey monkey(p, seed);
+            monkey.Run(settings.events);
+            summary << "seed " << seed << ": " << settings.events << " events, "
+                    << monkey.formsOpened << " forms opened, " << monkey.calcularPressed
+                    << " \"&Calcular\" (" << monkey.refusals << " refused, "
+                    << monkey.reportsWritten << " new reports), " << monkey.fileCommands
+                    << " file commands (" << monkey.filesChosen << " files chosen), "
+                    << monkey.modalsAnswered << " modal windows answered, "
+                    << monkey.pastesIntoFields << " pastes into fields (" << monkey.pastesCut
+                    << " cut and said)";
+          }
+          fotovuelo::testing::CloseDiscarding(p);
         },
         0);
     EXPECT_EQ(status, 0) << "seed " << seed;

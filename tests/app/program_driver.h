@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -16,6 +18,8 @@
 #include "app/t_transfer_window.h"
 #include "framework/t_frame_window.h"
 #include "framework/testing.h"
+#include "resources/ids.h"
+#include "tests/framework/modal.h"
 
 namespace fotovuelo::testing {
 
@@ -69,14 +73,43 @@ inline QAction* ActionWithCommand(const QWidget& menu, int command) {
   return nullptr;
 }
 
-// Opens "&Cálculo" by clicking it on the bar; commands are enabled or
-// greyed as it opens.
+// Opens the pop-up of the bar that holds a command by clicking it on the
+// bar; commands are enabled or greyed as it opens.
+inline QMenu* OpenMenuWith(Program& p, int command) {
+  for (QAction* popup : p.bar.actions()) {
+    if (popup->menu() != nullptr && ActionWithCommand(*popup->menu(), command) != nullptr) {
+      QTest::mouseClick(&p.bar, Qt::LeftButton, {}, p.bar.actionGeometry(popup).center());
+      return popup->menu();
+    }
+  }
+  return nullptr;
+}
+
+// "&Cálculo" and "A&rchivo".
 inline QMenu* OpenCalculo(Program& p) {
-  QAction* popup = p.bar.actions().value(0);
-  if (popup == nullptr || popup->menu() == nullptr)
-    return nullptr;
-  QTest::mouseClick(&p.bar, Qt::LeftButton, {}, p.bar.actionGeometry(popup).center());
-  return popup->menu();
+  return OpenMenuWith(p, res::kCmDatos);
+}
+inline QMenu* OpenArchivo(Program& p) {
+  return OpenMenuWith(p, res::kCmNuevo);
+}
+
+// Answers the next message box by pressing the button with this answer
+// (framework::IDYES, ...).
+inline void AnswerNextBox(QMessageBox::StandardButton button) {
+  OnNextModal([button](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr) << w->metaObject()->className();
+    ASSERT_NE(box->button(button), nullptr);
+    QTest::mouseClick(box->button(button), Qt::LeftButton);
+  });
+}
+
+// Ends the program as a person who keeps nothing more: "No" to the
+// question about unsaved changes, when it comes.
+inline void CloseDiscarding(Program& p) {
+  if (p.window.Unsaved())
+    AnswerNextBox(QMessageBox::No);
+  p.mainWidget.close();
 }
 
 // Chooses an item of an open pop-up with the mouse.

@@ -30,7 +30,7 @@ TEST(Screenshots, MainWindowAboutBoxAndIcons) {
     });
     QAction* about = p.rightBar->actions().value(0);
     QTest::mouseClick(p.rightBar, Qt::LeftButton, {}, p.rightBar->actionGeometry(about).center());
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
   int n = 1;
   for (const framework::TIconTemplate* icon :

@@ -76,7 +76,7 @@ TEST(Session, TwoHundredFormsAndComputationsLeaveNothingBehind) {
         EXPECT_TRUE(p.window.GetChildren().empty()) << p.window.GetChildren().size();
         rssEnd = MemoryKb("VmRSS");
         peakEnd = MemoryKb("VmHWM");
-        p.mainWidget.close();
+        fotovuelo::testing::CloseDiscarding(p);
       },
       0);
   EXPECT_EQ(status, 0);

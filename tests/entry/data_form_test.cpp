@@ -112,7 +112,7 @@ TEST(DataForm, OpensFilledFromTheRecordsDefaultsAndGreysDatos) {
                                         "Restituidor dp=0.002mm"}));
     ASSERT_GE(form->ListBox->GetSelIndex(), 0);
     EXPECT_EQ(form->ListBox->GetString(form->ListBox->GetSelIndex()), "Eje de toma vertical");
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -170,7 +170,7 @@ TEST(DataForm, FieldsTakeOnlyTheirCharactersUpToTheirLimits) {
     QApplication::clipboard()->setText("456");
     mf->paste();
     EXPECT_EQ(Text(form, res::kEditMf), "123456");
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -198,7 +198,7 @@ TEST(DataForm, AddPutsTheLineInItsSortedPlaceAndCountsIt) {
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[4], "Eje de toma vertical");
     EXPECT_EQ(lines[5], "\xC9poca: verano");
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -259,7 +259,7 @@ TEST(DataForm, CloseStoresEscDoesNotAndReopeningShowsTheLastStore) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(ListLines(form).size(), 7u);
     EXPECT_EQ(Text(form, res::kEditMf), "15000");
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -316,7 +316,7 @@ TEST(DataForm, TabFollowsTheTemplate) {
                                        res::kCheckFotogrametria,
                                        res::kCheckFotointerpretacion};
     EXPECT_EQ(order, expected);
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -354,7 +354,7 @@ TEST(DataForm, CalcularReportsTheWorkedFlightAndRefusesWithAMessage) {
     EXPECT_EQ(WidgetOf(*form)->focusWidget(), focal);
     EXPECT_EQ(std::string(fotovuelo::buffer_Tesmara.data(), fotovuelo::buffer_Tesmara.size()),
               before);
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -390,7 +390,7 @@ TEST(DataForm, CalcularWithoutAChoiceNamesThePairToChoose) {
     Click(form, res::kRadioDigital);
     Click(form, res::kCmCalcular);
     EXPECT_NE(fotovuelo::buffer_Tesmara.Text().find("Coordenadas"), std::string_view::npos);
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -440,7 +440,7 @@ TEST(DataForm, PastesKeepWhatFitsAndTheStatusLineSaysWhatWasLeftOut) {
     EXPECT_STREQ(p.window.TransferStruct.LBDataEdit, "uno dos");
     for (const std::string& line : p.window.TransferStruct.ListBoxData.Get().Strings)
       EXPECT_EQ(line.find_first_of("\r\n\t"), std::string::npos) << line;
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -511,7 +511,7 @@ TEST(DataForm, EveryFieldAndRadioButtonHasASpanishTooltipWithItsUnit) {
     EXPECT_TRUE(tip(res::kRadioHayford).contains(QString::fromUtf8("a = 6378388 m")));
     EXPECT_TRUE(tip(res::kRadioAnalogico).contains(QString::fromUtf8("10 km de viraje")));
     EXPECT_TRUE(tip(res::kRadioDigital).contains(QString::fromUtf8("no suma")));
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -562,7 +562,7 @@ TEST(DataForm, TheStatusLineSaysWhatCalcularComputedUntilAFieldChanges) {
     AnswerRefusal();
     Click(form, res::kCmCalcular);
     EXPECT_EQ(Status(form), "");
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -576,7 +576,7 @@ TEST(DataForm, ScreenshotOfTheWorkedFlight) {
     EXPECT_LE(window->frameGeometry().height(), 768);
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(FOTOVUELO_SCREENSHOT_DIR)));
     EXPECT_TRUE(window->grab().save(QStringLiteral(FOTOVUELO_SCREENSHOT_DIR "/data_form.png")));
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -626,7 +626,7 @@ TEST(DataForm, ScreenshotsOfATooltipAndTheStatusLine) {
     EXPECT_TRUE(Status(form).startsWith(QStringLiteral("Pegado en parte: ")));
     EXPECT_TRUE(
         window->grab().save(QStringLiteral(FOTOVUELO_SCREENSHOT_DIR "/data_form_paste.png")));
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 

@@ -65,4 +65,52 @@ TEST(MessageBox, CaptionIsWindows1252WithItsBlanks) {
   EXPECT_EQ(title, QString::fromUtf8("  Informaci\xC3\xB3n"));
 }
 
+// The question boxes: Spanish buttons, each giving its answer; Esc answers
+// "Cancelar", or "No" where there is no "Cancelar".
+struct AnswerCase {
+  unsigned flags;
+  QMessageBox::StandardButton press;  // NoButton: Esc
+  int answer;
+  int buttons;
+};
+
+class MessageBoxAnswers : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(MessageBoxAnswers, GiveTheAnswerOfTheButtonPressed) {
+  const AnswerCase& c = GetParam();
+  QStringList texts;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  fotovuelo::testing::OnNextModal([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    icon = box->icon();
+    for (QAbstractButton* b : box->buttons())
+      texts.push_back(b->text());
+    if (c.press == QMessageBox::NoButton)
+      QTest::keyClick(box, Qt::Key_Escape);
+    else
+      box->button(c.press)->click();
+  });
+  const int answer = framework::TWindow(nullptr).MessageBox("\xBFSeguro?", "Caja", c.flags);
+  EXPECT_EQ(answer, c.answer);
+  EXPECT_EQ(texts.size(), c.buttons);
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("&S\xC3\xAD")));
+  EXPECT_TRUE(texts.contains("&No"));
+  EXPECT_EQ(texts.contains("&Cancelar"), c.buttons == 3);
+  EXPECT_EQ(icon, QMessageBox::Question);
+}
+
+constexpr unsigned kYesNoCancel = framework::MB_YESNOCANCEL | framework::MB_ICONQUESTION;
+constexpr unsigned kYesNo = framework::MB_YESNO | framework::MB_ICONQUESTION;
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, MessageBoxAnswers,
+    testing::Values(AnswerCase{kYesNoCancel, QMessageBox::Yes, framework::IDYES, 3},
+                    AnswerCase{kYesNoCancel, QMessageBox::No, framework::IDNO, 3},
+                    AnswerCase{kYesNoCancel, QMessageBox::Cancel, framework::IDCANCEL, 3},
+                    AnswerCase{kYesNoCancel, QMessageBox::NoButton, framework::IDCANCEL, 3},
+                    AnswerCase{kYesNo, QMessageBox::Yes, framework::IDYES, 2},
+                    AnswerCase{kYesNo, QMessageBox::No, framework::IDNO, 2},
+                    AnswerCase{kYesNo, QMessageBox::NoButton, framework::IDNO, 2}));
+
 }  // namespace

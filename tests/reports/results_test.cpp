@@ -82,7 +82,7 @@ TEST(Resultados, DefaultsBeforeAnyComputation) {
     EXPECT_EQ(shown.title, "Resultados");
     EXPECT_EQ(shown.text, Golden("summary_defaults.txt"));
     EXPECT_EQ(shown.text.find("Altura de vuelo"), std::string::npos) << "no report yet";
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -116,7 +116,7 @@ TEST(Resultados, WorkedFlightSummaryThenReport) {
     const std::string report = Golden("worked_flight_wgs84_analog.txt");
     ASSERT_GE(shown.text.size(), report.size());
     EXPECT_EQ(shown.text.substr(shown.text.size() - report.size()), report);
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -133,27 +133,29 @@ TEST(Resultados, TheLargestBlocksReportIsShownWhole) {
   form[F::Q] = "50";
   form[F::L] = "25";
   form[F::A] = "25";
-  ASSERT_FALSE(fotovuelo::Calculo(form));
-  const std::string report(fotovuelo::buffer_Tesmara.Text());
-  ASSERT_GT(report.size(), 15'000'000u);
   RunProgram([&](Program& p) {
+    // Computed once the window is up: a new window starts with no report.
+    ASSERT_FALSE(fotovuelo::Calculo(form));
+    const std::string report(fotovuelo::buffer_Tesmara.Text());
+    ASSERT_GT(report.size(), 15'000'000u);
     const Shown shown = Resultados(p);
     ASSERT_GE(shown.text.size(), report.size());
     EXPECT_EQ(shown.text.substr(shown.text.size() - report.size()), report);
     EXPECT_NE(shown.text.find("\r\n\xD8[500,500] = "), std::string::npos);
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
   ClearReport();
 }
 
-TEST(Resultados, OpenFormIsStoredFirstAndNewDataStandsAboveTheOldReport) {
+TEST(Resultados, OpenFormIsStoredFirstAndTheReportIsThatOfTheStoredData) {
   ClearReport();
   RunProgram([&](Program& p) {
     TTransferDialog* form = OpenForm(p);
     ASSERT_NE(form, nullptr);
     TypeWorkedFlight(form);
     Click(form, res::kCmCalcular);
-    const std::string report(fotovuelo::buffer_Tesmara.Text());
+    const std::string calculated(fotovuelo::buffer_Tesmara.Text());
+    EXPECT_NE(calculated.find("Altura de vuelo sobre el terreno m = 2286"), std::string::npos);
     // Changed after "&Calcular", not stored, and the form stays open.
     auto* scale = qobject_cast<QLineEdit*>(ControlOf(*form, res::kEditMf));
     scale->clear();
@@ -161,9 +163,12 @@ TEST(Resultados, OpenFormIsStoredFirstAndNewDataStandsAboveTheOldReport) {
     Type(form, res::kEditDato, "pendiente");
     const Shown shown = Resultados(p);
     EXPECT_NE(shown.text.find("Escala del fotograma = 1/20000\r\n"), std::string::npos);
-    EXPECT_EQ(shown.text.substr(shown.text.size() - report.size()), report)
-        << "the report is the one of the last \"&Calcular\", for 1/15000";
-    EXPECT_NE(report.find("Altura de vuelo sobre el terreno m = 2286"), std::string::npos);
+    // Stored, so computed again: 1/20000 with f = 152.4 mm flies 3048 m
+    // above the terrain, not the 2286 m of the last "&Calcular".
+    const std::string report(fotovuelo::buffer_Tesmara.Text());
+    EXPECT_NE(report.find("Altura de vuelo sobre el terreno m = 3048\r\n"), std::string::npos);
+    ASSERT_GE(shown.text.size(), report.size());
+    EXPECT_EQ(shown.text.substr(shown.text.size() - report.size()), report);
     // The edits reached the record and stay there.
     EXPECT_STREQ(p.window.TransferStruct.Mf_Edit, "20000");
     EXPECT_STREQ(p.window.TransferStruct.LBDataEdit, "pendiente");
@@ -172,7 +177,11 @@ TEST(Resultados, OpenFormIsStoredFirstAndNewDataStandsAboveTheOldReport) {
     const std::string tail = "String from Edit control for ListBox data:\r\n    pendiente\r\n";
     const std::size_t summary_end = shown.text.size() - report.size();
     EXPECT_EQ(shown.text.substr(summary_end - tail.size(), tail.size()), tail);
-    p.mainWidget.close();
+    // Esc now goes back to what "&Resultados" stored, report and all.
+    QTest::keyClick(WidgetOf(*form), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(std::string(fotovuelo::buffer_Tesmara.Text()), report);
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 
@@ -197,7 +206,7 @@ TEST(Resultados, EmptyListLeavesOutItsBlockAndAddedLinesAreAllListed) {
     // Every line, the last one too, in the record's (sorted) order.
     EXPECT_NE(shown.text.find("Elementos :\r\n    dos\r\n    tres\r\n    uno\r\n\r\n"),
               std::string::npos);
-    p.mainWidget.close();
+    fotovuelo::testing::CloseDiscarding(p);
   });
 }
 

@@ -1,0 +1,119 @@
+#include "framework/file_dialog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <QtGlobal>
+
+#include "framework/detail/text.h"
+#include "framework/detail/window_impl.h"
+#include "framework/t_window.h"
+
+namespace framework {
+
+namespace {
+
+// The toolkit's Spanish texts, when the system has them, for the parts of the
+// dialog the labels below do not reach (column titles, tooltips, the
+// question before replacing a file). Installed only while a dialog runs, so
+// the rest of the program keeps the texts it chose.
+class SpanishToolkitTexts {
+ public:
+  SpanishToolkitTexts() {
+    if (translator_.load(QStringLiteral("qtbase_es"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      installed_ = QCoreApplication::installTranslator(&translator_);
+    }
+  }
+  ~SpanishToolkitTexts() {
+    if (installed_)
+      QCoreApplication::removeTranslator(&translator_);
+  }
+  SpanishToolkitTexts(const SpanishToolkitTexts&) = delete;
+  SpanishToolkitTexts& operator=(const SpanishToolkitTexts&) = delete;
+
+ private:
+  QTranslator translator_;
+  bool installed_ = false;
+};
+
+std::optional<std::string> Run(TWindow* owner, const TFileDialogSpec& spec, bool save) {
+  const SpanishToolkitTexts spanish;
+  QWidget* parent = owner != nullptr ? owner->GetImpl().widget.data() : nullptr;
+  QFileDialog dialog(parent, detail::ToQt(spec.caption));
+  // The toolkit's dialog, not the desktop's: the same window everywhere,
+  // which the program can put in Spanish and tests can drive.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilter(detail::ToQt(spec.filter));
+  if (!spec.defaultSuffix.empty())
+    dialog.setDefaultSuffix(detail::ToQt(spec.defaultSuffix));
+  dialog.setLabelText(QFileDialog::LookIn, QString::fromUtf8("Buscar en:"));
+  dialog.setLabelText(QFileDialog::FileName, QString::fromUtf8("Nombre:"));
+  dialog.setLabelText(QFileDialog::FileType, QString::fromUtf8("Tipo:"));
+  dialog.setLabelText(QFileDialog::Accept, QString::fromUtf8(save ? "&Guardar" : "&Abrir"));
+  dialog.setLabelText(QFileDialog::Reject, QString::fromUtf8("Cancelar"));
+
+  const QString start = spec.start.empty()
+                            ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
+                            : QFile::decodeName(QByteArray::fromStdString(spec.start));
+  const QFileInfo startInfo(start);
+  if (startInfo.isDir()) {
+    dialog.setDirectory(start);
+  } else {
+    dialog.setDirectory(startInfo.absolutePath());
+    if (save)
+      dialog.selectFile(startInfo.fileName());
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> GetOpenFileName(TWindow* owner, const TFileDialogSpec& spec) {
+  return Run(owner, spec, false);
+}
+
+std::optional<std::string> GetSaveFileName(TWindow* owner, const TFileDialogSpec& spec) {
+  return Run(owner, spec, true);
+}
+
+std::string DisplayFileName(const std::string& path) {
+  return detail::FromQt(QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName());
+}
+
+std::string DisplayPath(const std::string& path) {
+  QString shown = QFile::decodeName(QByteArray::fromStdString(path));
+  const QString home = QDir::homePath();
+  if (!home.isEmpty() && home != QStringLiteral("/") && shown.startsWith(home + QLatin1Char('/')))
+    shown = QLatin1Char('~') + shown.mid(home.size());
+  return detail::FromQt(shown);
+}
+
+std::string UserStateDirectory(std::string_view program) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+  const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericStateLocation);
+#else
+  // The toolkit names this folder itself only from 6.7 on; before, the rule
+  // of the desktop's base directories is followed here.
+  QString base = qEnvironmentVariable("XDG_STATE_HOME");
+  if (base.isEmpty() || QDir::isRelativePath(base)) {
+    base = QStandardPaths::writableLocation(QStandardPaths::HomeLocation) +
+           QStringLiteral("/.local/state");
+  }
+#endif
+  return QFile::encodeName(
+             base + QLatin1Char('/') +
+             QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size())))
+      .toStdString();
+}
+
+}  // namespace framework
