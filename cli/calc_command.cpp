@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "cli/calc_keys.h"
+#include "cli/export_options.h"
 #include "cli/geodesy_options.h"
 #include "cli/help_text.h"
 #include "cli/planning_keys.h"
@@ -27,19 +28,28 @@ namespace fotovuelo::cli {
 namespace {
 
 // Reads a form file, which may be a saved flight, through the flight file's
-// reader: "-" is standard input. Only the 27 keys of the form come out; the
-// rest of a flight (purpose, zone, information, note) is not computed.
+// reader: "-" is standard input. The 27 keys of the form are computed; the
+// information lines and the "Dato:" text describe the block in the exports;
+// the rest of a flight (purpose, zone) is not used.
 std::optional<std::string> ReadFormFile(const std::string& path,
-                                        std::vector<std::pair<const CalcKey*, std::string>>& out) {
+                                        std::vector<std::pair<const CalcKey*, std::string>>& out,
+                                        std::vector<std::string>& information) {
   flightfile::Entries entries;
   const auto problem = path == "-" ? flightfile::ReadEntries(stdin, "<stdin>", entries)
                                    : flightfile::ReadEntriesFromPath(path, entries);
   if (problem)
     return (problem->line == 0 ? "--form: " : "") + problem->EnglishMessage();
+  std::vector<std::string> info;
+  std::string note;
   for (const flightfile::Entry& entry : entries) {
     if (const CalcKey* key = FindKey(entry.key->name))
       out.emplace_back(key, entry.value);
+    else if (entry.key->kind == flightfile::KeyKind::kInfo)
+      info.push_back(entry.value);
+    else if (entry.key->kind == flightfile::KeyKind::kNote)
+      note = entry.value;
   }
+  information = InformationOf(info, note);
   return std::nullopt;
 }
 
@@ -100,7 +110,7 @@ struct CalcRequest {
   std::optional<exports::Format> format;  // none: the Spanish report or the analysis
   bool analysis = false;                  // --format analysis
   analysis::PlanningTexts planning;
-  exports::ExportOptions export_options;  // --geodesy, --utm-zone
+  exports::ExportOptions export_options;  // geodesy, language, name, description
   bool raw = false;                       // the report's exact bytes
   bool output_given = false;              // --output was given, maybe empty
   std::string output_path;
@@ -147,11 +157,12 @@ std::vector<std::string> ParserArguments(const std::vector<std::string>& args) {
 // The form: empty or the worked flight, then the form file's settings, then
 // the options'.
 std::variant<FormTexts, Stop> BuildForm(bool example, const std::string& form_path,
-                                        const KeyOptions& keys, GivenFields& given) {
+                                        const KeyOptions& keys, GivenFields& given,
+                                        std::vector<std::string>& information) {
   FormTexts form = example ? FormTexts::WorkedFlight() : FormTexts{};
   std::vector<std::pair<const CalcKey*, std::string>> settings;
   if (!form_path.empty()) {
-    if (auto error = ReadFormFile(form_path, settings))
+    if (auto error = ReadFormFile(form_path, settings, information))
       return Stop{*error, kExitUsage};
   }
   for (const auto& [key, option] : keys.options) {
@@ -183,22 +194,22 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
   app.add_flag("--raw", request.raw, "Write the report's exact bytes: Windows-1252 with CR LF");
   std::string format_name = "report";
   app.add_option("--format", format_name,
-                 "report (default), geojson, kml, gpx, csv, svg, json or analysis: see the README")
+                 "report (default), geojson, kml, gpx, csv, svg, json, lines (the crew's line "
+                 "table) or analysis: see the README")
       ->option_text("FORMAT")
       ->check(
           [](const std::string& name) -> std::string {
-            for (const char* known :
-                 {"report", "geojson", "kml", "gpx", "csv", "svg", "json", "analysis"}) {
-              if (name == known)
-                return {};
-            }
+            if (name == "report" || name == "analysis" || exports::FormatNamed(name))
+              return {};
             return text::Quoted(name) +
-                   " is not one of report, geojson, kml, gpx, csv, svg, json, analysis";
+                   " is not one of report, geojson, kml, gpx, csv, svg, json, lines, analysis";
           },
-          "{report,geojson,kml,gpx,csv,svg,json,analysis}");
+          "{report,geojson,kml,gpx,csv,svg,json,lines,analysis}");
   // Its options live as long as the parser: read them before it goes.
   GeodesyOptions geodesy;
   AddGeodesyOptions(app, geodesy);
+  ExportTextOptions export_texts;
+  AddExportTextOptions(app, export_texts);
   CLI::Option* output_option =
       app.add_option("--output", request.output_path,
                      "Write to FILE (whole or not at all) instead of standard output")
@@ -256,7 +267,8 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
                 kExitUsage};
   }
 
-  auto form = BuildForm(example, form_path, keys, request.given);
+  std::vector<std::string> information;
+  auto form = BuildForm(example, form_path, keys, request.given, information);
   if (auto* stop = std::get_if<Stop>(&form))
     return std::move(*stop);
   request.form = std::move(std::get<FormTexts>(form));
@@ -270,7 +282,10 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
     return Stop{"--raw applies to --format report only", kExitUsage};
   if (const auto error = CheckGeodesyOptions(geodesy, request.format.has_value()))
     return Stop{*error, kExitUsage};
+  if (const auto error = CheckExportTextOptions(export_texts, request.format.has_value()))
+    return Stop{*error, kExitUsage};
   request.export_options = ExportOptionsOf(geodesy);
+  ApplyExportTexts(export_texts, form_path, std::move(information), request.export_options);
   return request;
 }
 
@@ -304,7 +319,22 @@ std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& request) {
     }
     return stop;
   }
-  auto exported = exports::MakeFlightExport(*flight, request.export_options);
+  // The bank angle orders the strips (analysis/block_flight.h).
+  exports::ExportOptions options = request.export_options;
+  const auto bank = BankAngleOf(request.planning);
+  if (const auto* refusal = std::get_if<analysis::PlanningRefusal>(&bank)) {
+    const std::string key(analysis::PlanningInfo(refusal->field).key);
+    Stop stop{"cannot order the flight lines: --" + key + ": " + refusal->EnglishMessage(),
+              kExitRefused};
+    if (json) {
+      std::ostringstream document;
+      WriteJsonRefusal(document, key, refusal->rule_en, refusal->EnglishMessage());
+      stop.document = document.str();
+    }
+    return stop;
+  }
+  options.bank_angle_deg = std::get<double>(bank);
+  auto exported = exports::MakeFlightExport(*flight, options);
   if (const auto* error = std::get_if<std::string>(&exported)) {
     Stop stop{"cannot export the flight: " + *error, kExitRefused};
     if (json) {

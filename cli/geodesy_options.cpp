@@ -40,10 +40,11 @@ std::optional<std::string> CheckGeodesyOptions(const GeodesyOptions& options, bo
   if (exporting)
     return std::nullopt;
   if (options.geodesy == "exact")
-    return "--geodesy exact applies to the exports (--format geojson, kml, gpx, csv, svg or "
-           "json); the report always shows its own centres";
+    return "--geodesy exact applies to the exports (--format geojson, kml, gpx, csv, svg, "
+           "json or lines); the report always shows its own centres";
   if (options.utm_zone_given)
-    return "--utm-zone applies to the exports (--format geojson, kml, gpx, csv, svg or json); "
+    return "--utm-zone applies to the exports (--format geojson, kml, gpx, csv, svg, json or "
+           "lines); "
            "the report has no grid coordinates";
   return std::nullopt;
 }

@@ -32,7 +32,7 @@ std::string_view Purpose(analysis::PlanningField field) {
     case PlanningField::WindSpeed:
       return "Analysis: wind speed, km/h (calm)";
     case PlanningField::BankAngle:
-      return "Analysis: bank angle in the turns, degrees (20)";
+      return "Analysis and the exports' flight order: bank angle in the turns, degrees (20)";
   }
   return {};
 }

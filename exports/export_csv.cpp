@@ -1,5 +1,7 @@
 #include "exports/export_csv.h"
 
+#include "exports/flight_lines.h"
+
 namespace fotovuelo::exports {
 
 namespace {
@@ -22,10 +24,14 @@ std::string Quoted(const std::string& field) {
 std::string Csv(const FlightExport& flight) {
   std::string out =
       "strip,exposure,id,label,latitude,longitude,latitude_dms,longitude_dms,ellipsoid,geodesy,"
-      "zone,hemisphere,easting,northing,grid\r\n";
+      "zone,hemisphere,easting,northing,grid,altitude_m,line\r\n";
   // The same on every row, so that no row can be read without it.
   std::string block = "," + Quoted(flight.EllipsoidName()) + "," + Quoted(flight.GeodesyName());
-  std::string grid = Quoted(flight.grid ? flight.grid->Description() : std::string());
+  std::string grid = Quoted(flight.GridDescription());
+  // The altitude above sea level, the same for every centre, and the line
+  // each strip is flown as.
+  const std::string altitude = "," + std::to_string(flight.AltitudeM()) + ",";
+  const std::vector<int> line_of = LineOfStrip(flight);
   std::string zone = flight.grid ? std::to_string(flight.grid->zone().zone) + "," +
                                        (flight.grid->zone().north ? "\"N\"" : "\"S\"")
                                  : std::string(",");
@@ -38,7 +44,8 @@ std::string Csv(const FlightExport& flight) {
       out += MetresText(c.grid->easting) + "," + MetresText(c.grid->northing);
     else
       out += ",";
-    out += "," + grid + "\r\n";
+    out +=
+        "," + grid + altitude + std::to_string(line_of[static_cast<std::size_t>(c.strip)]) + "\r\n";
   }
   return out;
 }

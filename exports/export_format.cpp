@@ -5,6 +5,7 @@
 #include "exports/export_gpx.h"
 #include "exports/export_json.h"
 #include "exports/export_kml.h"
+#include "exports/export_lines.h"
 #include "exports/export_svg.h"
 
 namespace fotovuelo::exports {
@@ -22,6 +23,8 @@ std::optional<Format> FormatNamed(std::string_view name) {
     return Format::Svg;
   if (name == "json")
     return Format::Json;
+  if (name == "lines")
+    return Format::Lines;
   return std::nullopt;
 }
 
@@ -39,6 +42,8 @@ const char* FormatTitle(Format format) {
       return "SVG";
     case Format::Json:
       return "JSON";
+    case Format::Lines:
+      return "CSV line table";
   }
   return "";
 }
@@ -57,6 +62,8 @@ std::string Render(Format format, const FlightExport& flight) {
       return Svg(flight);
     case Format::Json:
       return Json(flight);
+    case Format::Lines:
+      return LinesCsv(flight);
   }
   return {};
 }

@@ -9,12 +9,15 @@
 
 namespace fotovuelo::exports {
 
-enum class Format { GeoJson, Kml, Gpx, Csv, Svg, Json };
+// Lines: the crew's line table (export_lines.h), CSV.
+enum class Format { GeoJson, Kml, Gpx, Csv, Svg, Json, Lines };
 
-// "geojson", "kml", "gpx", "csv", "svg" or "json"; nothing for any other name.
+// "geojson", "kml", "gpx", "csv", "svg", "json" or "lines"; nothing for any
+// other name.
 std::optional<Format> FormatNamed(std::string_view name);
 
-// The format's usual name: "GeoJSON", "KML", "GPX", "CSV", "SVG", "JSON".
+// The format's usual name: "GeoJSON", "KML", "GPX", "CSV", "SVG", "JSON",
+// "CSV line table".
 const char* FormatTitle(Format format);
 
 // The whole file in that format, UTF-8.

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "exports/antimeridian.h"
+#include "exports/export_summary.h"
+#include "exports/flight_lines.h"
 #include "exports/json_writer.h"
 
 namespace fotovuelo::exports {
@@ -61,7 +63,7 @@ void CollectionProperties(JsonWriter& json, const FlightExport& flight) {
   json.Key("geodesy_description").String(flight.GeodesyDescription());
   json.Key("geodesy_max_difference_m").Fixed(flight.geodesy_max_difference_m, 3);
   if (flight.grid) {
-    json.Key("grid").String(flight.grid->Description());
+    json.Key("grid").String(flight.GridDescription());
     json.Key("grid_zone").Int(flight.grid->zone().zone);
     json.Key("grid_hemisphere").String(flight.grid->zone().north ? "N" : "S");
   }
@@ -78,6 +80,12 @@ void CollectionProperties(JsonWriter& json, const FlightExport& flight) {
   json.Key("start_latitude").String(StartLatitudeText(in));
   json.Key("start_longitude").String(StartLongitudeText(in));
   json.Key("azimuth_from_south").String(AzimuthText(in));
+  json.Key("bank_angle_deg").Number(flight.bank_angle_deg);
+  json.Key("turn_radius_m").Fixed(flight.turn_radius_m, 1);
+  json.Key("flight_order").BeginArray();
+  for (const FlightLine& line : flight.lines)
+    json.Int(line.strip);
+  json.EndArray();
   json.EndObject();
 }
 
@@ -90,7 +98,9 @@ std::string GeoJson(const FlightExport& flight) {
   JsonWriter json(out);
   json.BeginObject(2);
   json.Key("type").String("FeatureCollection");
-  json.Key("name").String("Fotovuelo flight block");
+  json.Key("name").String(flight.name);
+  if (!flight.information.empty())
+    json.Key("description").String(DescriptionText(flight, "\n"));
   CollectionProperties(json, flight);
   // One feature to a line: short enough to read, and a diff of two plans
   // shows which centres moved. Positions are written by hand: two numbers
@@ -102,6 +112,9 @@ std::string GeoJson(const FlightExport& flight) {
     zone = R"(,"zone":)" + std::to_string(flight.grid->zone().zone) + R"(,"hemisphere":)" +
            (flight.grid->zone().north ? "\"N\"" : "\"S\"");
   }
+  const std::string altitude = R"(,"altitude_m":)" + std::to_string(flight.AltitudeM());
+  // The line each strip is flown as.
+  const std::vector<int> line_of = LineOfStrip(flight);
   bool first = true;
   const auto begin_feature = [&] {
     out += first ? "\n    " : ",\n    ";
@@ -119,6 +132,9 @@ std::string GeoJson(const FlightExport& flight) {
     AppendInteger(out, c.strip);
     out += R"(,"exposure":)";
     AppendInteger(out, c.exposure);
+    out += R"(,"line":)";
+    AppendInteger(out, line_of[static_cast<std::size_t>(c.strip)]);
+    out += altitude;
     out += R"(,"label":)";
     AppendJsonString(out, c.label);
     out += R"(,"latitude_dms":)";
@@ -132,8 +148,9 @@ std::string GeoJson(const FlightExport& flight) {
     out += zone;
     out += "}}";
   }
-  for (int strip = 1; strip <= flight.strips; ++strip) {
-    const auto parts = LineParts(flight.StripBegin(strip), flight.StripEnd(strip));
+  // The lines in flight order, each in the direction flown.
+  for (const FlightLine& line : flight.lines) {
+    const auto parts = FlownParts(flight, line);
     // A strip of one exposure is a point, not a line: RFC 7946 needs two positions.
     if (parts.empty())
       continue;
@@ -156,11 +173,58 @@ std::string GeoJson(const FlightExport& flight) {
     }
     if (parts.size() > 1)
       out += ']';
-    out += R"(},"properties":{"kind":"strip","strip":)";
-    out += std::to_string(strip);
+    out += R"(},"properties":{"kind":"strip","name":)";
+    AppendJsonString(
+        out, flight.Say(Text::kLineName, {std::to_string(line.line), std::to_string(line.strip)}));
+    out += R"(,"line":)";
+    AppendInteger(out, line.line);
+    out += R"(,"strip":)";
+    AppendInteger(out, line.strip);
     out += R"(,"exposures":)";
-    out += std::to_string(flight.exposures_per_strip);
+    AppendInteger(out, flight.exposures_per_strip);
+    out += R"(,"along_azimuth":)";
+    out += line.along_azimuth ? "true" : "false";
+    out += R"(,"heading_deg":)";
+    out += HeadingText(line.heading_deg);
+    out += R"(,"length_m":)";
+    out += LineLengthText(line.length_m);
+    out += R"(,"first_id":)";
+    AppendJsonString(out, flight.Start(line).id);
+    out += R"(,"last_id":)";
+    AppendJsonString(out, flight.End(line).id);
+    out += altitude;
     out += "}}";
+  }
+  // Every line's first and last exposure flown, in flight order.
+  for (const FlightLine& line : flight.lines) {
+    for (const bool start : {true, false}) {
+      const ExportedCentre& c = start ? flight.Start(line) : flight.End(line);
+      begin_feature();
+      out += R"({"type":"Feature","geometry":{"type":"Point","coordinates":)";
+      Position(out, c.longitude, c.latitude);
+      out += start ? R"(},"properties":{"kind":"strip start","name":)"
+                   : R"(},"properties":{"kind":"strip end","name":)";
+      AppendJsonString(
+          out, flight.Say(start ? Text::kLineStart : Text::kLineEnd, {std::to_string(line.line)}));
+      out += R"(,"line":)";
+      AppendInteger(out, line.line);
+      out += R"(,"strip":)";
+      AppendInteger(out, line.strip);
+      out += R"(,"exposure":)";
+      AppendInteger(out, c.exposure);
+      out += R"(,"id":)";
+      AppendJsonString(out, c.id);
+      out += R"(,"label":)";
+      AppendJsonString(out, c.label);
+      out += R"(,"heading_deg":)";
+      out += HeadingText(line.heading_deg);
+      out += altitude;
+      out += R"(,"latitude_dms":)";
+      AppendJsonString(out, c.latitude_dms);
+      out += R"(,"longitude_dms":)";
+      AppendJsonString(out, c.longitude_dms);
+      out += "}}";
+    }
   }
   out += "\n  ]\n}\n";
   return out;

@@ -1,6 +1,7 @@
 #include "exports/export_json.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "exports/json_writer.h"
 
@@ -111,16 +112,17 @@ void Grid(JsonWriter& json, const FlightExport& flight) {
       .String(flight.Wgs84() ? "UTM" : "Transverse Mercator (UTM zones), International 1924");
   json.Key("zone").Int(flight.grid->zone().zone);
   json.Key("hemisphere").String(flight.grid->zone().north ? "N" : "S");
-  json.Key("description").String(flight.grid->Description());
+  json.Key("description").String(flight.GridDescription());
   json.Key("unit").String("m");
   json.EndObject();
 }
 
-void Centre(JsonWriter& json, const ExportedCentre& c) {
+void Centre(JsonWriter& json, const ExportedCentre& c, int altitude_m) {
   json.BeginObject();
   json.Key("id").String(c.id);
   json.Key("strip").Int(c.strip);
   json.Key("exposure").Int(c.exposure);
+  json.Key("altitude_m").Int(altitude_m);
   json.Key("label").String(c.label);
   json.Key("latitude").Fixed(c.latitude, 9);
   json.Key("longitude").Fixed(c.longitude, 9);
@@ -136,6 +138,48 @@ void Centre(JsonWriter& json, const ExportedCentre& c) {
   json.EndObject();
 }
 
+// A line's start or end: the centre's id, degrees and texts.
+void LineEnd(JsonWriter& json, std::string_view name, const ExportedCentre& c) {
+  json.Key(name).BeginObject();
+  json.Key("id").String(c.id);
+  json.Key("exposure").Int(c.exposure);
+  json.Key("label").String(c.label);
+  json.Key("latitude").Fixed(c.latitude, 9);
+  json.Key("longitude").Fixed(c.longitude, 9);
+  json.Key("latitude_dms").String(c.latitude_dms);
+  json.Key("longitude_dms").String(c.longitude_dms);
+  json.EndObject();
+}
+
+// The strips in flight order, each a line from its first exposure flown to
+// its last.
+void FlightLines(JsonWriter& json, const FlightExport& flight) {
+  json.Key("flight").BeginObject(4);
+  json.Key("bank_angle").BeginObject();
+  json.Key("value").Number(flight.bank_angle_deg);
+  json.Key("unit").String("degree");
+  json.EndObject();
+  Quantity(json, "turn_radius", std::round(flight.turn_radius_m * 10) / 10, "m");
+  Count(json, "skip", flight.skip);
+  json.Key("skip_fits").Bool(flight.skip_fits);
+  json.Key("lines").BeginArray(6);
+  for (const FlightLine& line : flight.lines) {
+    json.BeginObject();
+    json.Key("line").Int(line.line);
+    json.Key("strip").Int(line.strip);
+    json.Key("along_azimuth").Bool(line.along_azimuth);
+    json.Key("heading_deg").Fixed(line.heading_deg, 4);
+    json.Key("length_m").Fixed(line.length_m, 1);
+    json.Key("photographs").Int(flight.exposures_per_strip);
+    json.Key("altitude_m").Int(flight.AltitudeM());
+    LineEnd(json, "start", flight.Start(line));
+    LineEnd(json, "end", flight.End(line));
+    json.EndObject();
+  }
+  json.EndArray();
+  json.EndObject();
+}
+
 }  // namespace
 
 std::string Json(const FlightExport& flight) {
@@ -144,6 +188,11 @@ std::string Json(const FlightExport& flight) {
   JsonWriter json(out);
   json.BeginObject(2);
   json.Key("document").String("Fotovuelo flight");
+  json.Key("name").String(flight.name);
+  json.Key("information").BeginArray();
+  for (const std::string& line : flight.information)
+    json.String(line);
+  json.EndArray();
   json.Key("ellipsoid").String(flight.EllipsoidName());
   json.Key("geodesy").String(flight.GeodesyName());
   json.Key("geodesy_description").String(flight.GeodesyDescription());
@@ -153,10 +202,11 @@ std::string Json(const FlightExport& flight) {
   Parameters(json, flight);
   json.Key("strips").Int(flight.strips);
   json.Key("exposures_per_strip").Int(flight.exposures_per_strip);
+  FlightLines(json, flight);
   // One centre to a line, in the report's order.
   json.Key("centres").BeginArray(4);
   for (const ExportedCentre& c : flight.centres)
-    Centre(json, c);
+    Centre(json, c, flight.AltitudeM());
   json.EndArray();
   json.EndObject();
   out += '\n';

@@ -5,6 +5,7 @@
 
 #include "compute/c_numbers.h"
 #include "exports/block_geodesy.h"
+#include "exports/flight_lines.h"
 #include "text/cp1252.h"
 
 namespace fotovuelo::exports {
@@ -154,6 +155,7 @@ std::variant<FlightExport, std::string> MakeFlightExport(const FlightResult& fli
     }
   }
   AddIdsAndGeodesy(out, options);
+  AddFlightLines(out, options);
   return out;
 }
 
@@ -162,14 +164,16 @@ const char* FlightExport::GeodesyName() const {
 }
 
 std::string FlightExport::GeodesyDescription() const {
-  const std::string difference = MetresText(geodesy_max_difference_m);
-  if (geodesy == Geodesy::kExact) {
-    return "Exact geodesics (GeographicLib): the report's moves, each solved exactly; the "
-           "report's centres lie up to " +
-           difference + " m from these";
-  }
-  return "The report's forward steps; exact geodesics put the centres up to " + difference +
-         " m away";
+  return Say(
+      geodesy == Geodesy::kExact ? Text::kGeodesyDescriptionExact : Text::kGeodesyDescriptionReport,
+      {MetresText(geodesy_max_difference_m)});
+}
+
+std::string FlightExport::GridDescription() const {
+  if (!grid)
+    return {};
+  return Say(Wgs84() ? Text::kGridDescriptionUtm : Text::kGridDescriptionHayford,
+             {grid->ZoneText()});
 }
 
 std::string DmsFromDegrees(double degrees, bool longitude) {

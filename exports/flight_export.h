@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compute/calculo.h"
+#include "exports/export_texts.h"
 #include "geodesy/map_grid.h"
 
 namespace fotovuelo::exports {
@@ -23,6 +24,16 @@ struct ExportOptions {
   Geodesy geodesy = Geodesy::kReport;
   // The map grid's zone, and its hemisphere if named; nothing: the start point's.
   std::optional<geodesy::GridZoneRequest> grid_zone;
+  // The texts written for people: names, descriptions, the picture's legend.
+  Language language = Language::kEnglish;
+  // The block's name, UTF-8; empty: the language's "Fotovuelo flight block".
+  std::string name;
+  // The flight's information lines and its "Dato:" text, UTF-8, in order: the
+  // description of the block in every format that has one.
+  std::vector<std::string> information;
+  // The bank angle of the turns between lines, degrees: with the cruise speed
+  // and the strip spacing it sets the flight order (analysis/block_flight.h).
+  double bank_angle_deg = 20;
 };
 
 struct ExportedCentre {
@@ -43,6 +54,22 @@ struct ExportedCentre {
   std::optional<geodesy::GridPoint> grid;
 };
 
+// One strip as it is flown: the strips in flight order (analysis/block_flight.h),
+// each flown along the line azimuth or against it.
+struct FlightLine {
+  int line = 0;                // 1-based position in the flight order
+  int strip = 0;               // 1-based, the report's numbering
+  bool along_azimuth = false;  // flown in the direction of the line azimuth
+  std::size_t first = 0;       // index in FlightExport::centres of the first exposure flown
+  std::size_t last = 0;        // and of the last: the line's start and end
+  // The course flown, degrees clockwise from true north in [0, 360): the line
+  // azimuth turned from the report's south to north, reversed for a line
+  // flown against it. The report's steps keep it all along the line; the
+  // wind is left out (the planning analysis gives the crab angle).
+  double heading_deg = 0;
+  double length_m = 0;  // from the first exposure to the last: (exposures - 1) x base
+};
+
 // The flight as the exports see it. `flight` must outlive it.
 struct FlightExport {
   const FlightResult* flight = nullptr;
@@ -54,6 +81,17 @@ struct FlightExport {
   // the same centre laid with exact geodesics: geodesic distance, m.
   double geodesy_max_difference_m = 0;
   std::optional<geodesy::MapGrid> grid;  // the grid of `ExportedCentre::grid`
+  Language language = Language::kEnglish;
+  std::string name;                      // never empty, UTF-8
+  std::vector<std::string> information;  // UTF-8, maybe none
+  // The strips in flight order, and the turns between them.
+  std::vector<FlightLine> lines;
+  double bank_angle_deg = 20;
+  double turn_radius_m = 0;
+  int skip = 1;  // the skip order: 1 when the lines are at least two radii apart
+  // Whether every turn within a pass of the skip order keeps two radii
+  // (false: the block is narrower than one turn).
+  bool skip_fits = true;
 
   const FlightInputs& inputs() const { return flight->inputs; }
   const FlightParameters& parameters() const { return flight->parameters; }
@@ -65,9 +103,20 @@ struct FlightExport {
   // One sentence on where the coordinates come from and how far the two
   // geodesies differ.
   std::string GeodesyDescription() const;
+  // The map grid in words ("UTM zone 30N, WGS 84"); empty without a grid.
+  std::string GridDescription() const;
   // The centres of strip `strip` (1-based), in order along it.
   const ExportedCentre* StripBegin(int strip) const;
   const ExportedCentre* StripEnd(int strip) const;
+  // A line's start and end: its first and last exposure flown.
+  const ExportedCentre& Start(const FlightLine& line) const { return centres[line.first]; }
+  const ExportedCentre& End(const FlightLine& line) const { return centres[line.last]; }
+  // The altitude of the exposures above sea level, m: the report's `Hnm`.
+  int AltitudeM() const { return flight->parameters.Hnm; }
+  // A text of this flight's language.
+  std::string Say(Text text, std::initializer_list<std::string_view> args = {}) const {
+    return Fill(language, text, args);
+  }
 };
 
 // The centres of a computed flight. Refuses, with an English message, a block

@@ -91,6 +91,7 @@ std::string Tool(const char* name) {
       {"gdalinfo", FOTOVUELO_GDALINFO},
       {"xmllint", FOTOVUELO_XMLLINT},
       {"rsvg-convert", FOTOVUELO_RSVG_CONVERT},
+      {"gdal_translate", FOTOVUELO_GDAL_TRANSLATE},
   };
   const char* path = "";
   for (const auto& [tool, configured] : tools) {
@@ -162,7 +163,7 @@ std::string OgrFeature::Field(const std::string& name) const {
 std::vector<OgrFeature> ParseOgrinfo(const std::string& output) {
   static const std::regex feature(R"(^OGRFeature\((.*)\):\d+$)");
   static const std::regex field(R"(^  ([^ ]+) \([A-Za-z0-9]+\) = (.*)$)");
-  static const std::regex geometry(R"(^  (POINT|LINESTRING|MULTILINESTRING) \((.*)\)$)");
+  static const std::regex geometry(R"(^  (POINT|LINESTRING|MULTILINESTRING)( Z)? \((.*)\)$)");
   std::vector<OgrFeature> features;
   std::istringstream in(output);
   std::string text;
@@ -178,15 +179,19 @@ std::vector<OgrFeature> ParseOgrinfo(const std::string& output) {
     } else if (std::regex_match(text, m, geometry)) {
       OgrFeature& f = features.back();
       f.geometry = m[1];
-      std::string list = m[2];
+      const bool z = m[2].matched;
+      std::string list = m[3];
       for (char& c : list) {
         if (c == ',' || c == '(' || c == ')')
           c = ' ';
       }
       std::istringstream numbers(list);
-      double x, y;
-      while (numbers >> x >> y)
+      double x, y, altitude = 0;
+      while (numbers >> x >> y && (!z || numbers >> altitude)) {
         f.positions.emplace_back(x, y);
+        if (z)
+          f.altitudes.push_back(altitude);
+      }
     }
   }
   return features;

@@ -63,6 +63,7 @@ struct OgrFeature {
   std::vector<std::pair<std::string, std::string>> fields;  // name, value as printed
   std::string geometry;                                     // POINT, LINESTRING, ...
   std::vector<std::pair<double, double>> positions;         // x (longitude), y (latitude)
+  std::vector<double> altitudes;  // z, one per position, when the geometry has them (POINT Z)
 
   std::string Field(const std::string& name) const;
 };

@@ -13,7 +13,7 @@
 namespace fotovuelo::exports_test {
 namespace {
 
-const char* const kFormats[] = {"report", "geojson", "kml", "gpx", "csv", "svg", "json"};
+const char* const kFormats[] = {"report", "geojson", "kml", "gpx", "csv", "svg", "json", "lines"};
 
 std::vector<std::string> With(std::vector<std::string> args,
                               std::initializer_list<std::string> more) {
@@ -49,7 +49,7 @@ TEST(ExportOutput, AFileHoldsExactlyWhatStandardOutputWould) {
     }
   }
   // Nothing but the outputs: no temporary file is left behind.
-  EXPECT_EQ(DirectoryEntries(dir).size(), 8u);
+  EXPECT_EQ(DirectoryEntries(dir).size(), 9u);
 }
 
 TEST(ExportOutput, ARefusedComputationWritesNoFileAndKeepsAnOlderOne) {
@@ -157,8 +157,8 @@ TEST(ExportOutput, EveryFormatNamesItsEllipsoidAndMapFormatsWarnOnHayford) {
   const struct {
     const char* format;
     bool warns;
-  } cases[] = {{"geojson", true}, {"kml", true},  {"gpx", true},
-               {"csv", false},    {"svg", false}, {"json", false}};
+  } cases[] = {{"geojson", true}, {"kml", true},   {"gpx", true},   {"csv", false},
+               {"svg", false},    {"json", false}, {"lines", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.format);
     const Outcome hayford = Calc({"--example", "--ellipsoid", "hayford", "--format", c.format});

@@ -2,7 +2,10 @@
 // Greenwich meridian and the antimeridian, opened by GDAL's ogrinfo as a GIS
 // would open them: the same centres as the report, in its order, with its
 // degrees-minutes-seconds texts and numbers that agree with them to the
-// thousandth of a second, and one line per strip through its centres.
+// thousandth of a second and the report's altitude above sea level; one line
+// per strip through its centres, numbered in flight order and drawn in the
+// direction flown (the first along the azimuth, the next against it, ...);
+// and a layer or waypoint set of every line's start and end points.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,14 +69,23 @@ struct Reader {
   bool cuts_lines;        // at the antimeridian
   const char* id_prefix;  // before "id", "strip" and "exposure"
   bool has_grid;          // easting and northing
+  // The field that tells a strip's start and end points ("strip start",
+  // "strip end") from the centres; empty: the format has none.
+  const char* kind_field;
+  // The altitude above sea level: a field, or empty for the geometry's z.
+  const char* altitude_field;
+  const char* line_field;  // a line's number in flight order
 };
 
 const Reader kReaders[] = {
-    {"geojson", "", "", "label", "latitude_dms", "longitude_dms", true, true, "", true},
-    {"kml", "", "", "Name", "latitude_dms", "longitude_dms", true, true, "", false},
-    {"gpx", "", "waypoints routes", "name", "cmt", "", true, false, "fotovuelo_", false},
+    {"geojson", "", "", "label", "latitude_dms", "longitude_dms", true, true, "", true, "kind",
+     "altitude_m", "line"},
+    {"kml", "", "", "Name", "latitude_dms", "longitude_dms", true, true, "", false, "kind", "",
+     "line"},
+    {"gpx", "", "waypoints routes", "name", "cmt", "", true, false, "fotovuelo_", false, "type",
+     "ele", "number"},
     {"csv", "-oo X_POSSIBLE_NAMES=longitude -oo Y_POSSIBLE_NAMES=latitude", "", "label",
-     "latitude_dms", "longitude_dms", false, false, "", true},
+     "latitude_dms", "longitude_dms", false, false, "", true, "", "altitude_m", ""},
 };
 
 // The centre's grid coordinates from GeographicLib, in the start point's
@@ -125,6 +137,7 @@ TEST_P(ExportReaders, OgrinfoReadsTheReportsCentresAndOneLinePerStrip) {
   const std::vector<ReportLine> lines = ReportLines(report.out);
   const int strips = ReportCount(report.out, "Número de fajas");
   const int exposures = ReportCount(report.out, "Número de fotos por faja");
+  const int altitude = ReportCount(report.out, "Altura de vuelo sobre el nivel del mar m");
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(strips * exposures));
   ASSERT_GT(lines.size(), 1u);
 
@@ -141,9 +154,12 @@ TEST_P(ExportReaders, OgrinfoReadsTheReportsCentresAndOneLinePerStrip) {
   ASSERT_EQ(listing.status, 0) << command;
   const std::vector<OgrFeature> features = ParseOgrinfo(listing.out);
 
-  std::vector<const OgrFeature*> points, strip_lines;
+  std::vector<const OgrFeature*> points, ends, strip_lines;
   for (const OgrFeature& f : features) {
-    if (f.geometry == "POINT")
+    const std::string kind = *reader.kind_field ? f.Field(reader.kind_field) : "";
+    if (f.geometry == "POINT" && (kind == "strip start" || kind == "strip end"))
+      ends.push_back(&f);
+    else if (f.geometry == "POINT")
       points.push_back(&f);
     else if (f.geometry == "LINESTRING" || f.geometry == "MULTILINESTRING")
       strip_lines.push_back(&f);
@@ -199,23 +215,56 @@ TEST_P(ExportReaders, OgrinfoReadsTheReportsCentresAndOneLinePerStrip) {
         << "longitude " << lon << " against " << lines[k].longitude_dms;
     EXPECT_GE(lon, -180.0);
     EXPECT_LT(lon, 180.0);
+    // The altitude above sea level of the report, on every centre.
+    if (*reader.altitude_field) {
+      EXPECT_EQ(std::stod(p.Field(reader.altitude_field)), altitude);
+    } else {
+      ASSERT_EQ(p.altitudes.size(), 1u) << "no altitude in " << p.geometry;
+      EXPECT_EQ(p.altitudes[0], altitude);
+    }
   }
 
   if (!reader.has_lines) {
     EXPECT_TRUE(strip_lines.empty());
+    EXPECT_TRUE(ends.empty());
     return;
   }
+  // The lines in flight order: each strip once, the first flown along the
+  // azimuth (from its first exposure), the next against it, and so on.
   ASSERT_EQ(strip_lines.size(), static_cast<std::size_t>(strips));
-  for (int j = 0; j < strips; ++j) {
-    SCOPED_TRACE("strip " + std::to_string(j + 1));
-    const OgrFeature& line = *strip_lines[static_cast<std::size_t>(j)];
+  ASSERT_EQ(ends.size(), 2 * static_cast<std::size_t>(strips));
+  std::vector<int> flown_strips;
+  for (int k = 0; k < strips; ++k) {
+    SCOPED_TRACE("line " + std::to_string(k + 1));
+    const OgrFeature& line = *strip_lines[static_cast<std::size_t>(k)];
+    EXPECT_EQ(line.Field(reader.line_field), std::to_string(k + 1));
+    const int j = std::stoi(line.Field(reader.id_prefix + std::string("strip"))) - 1;
+    ASSERT_GE(j, 0);
+    ASSERT_LT(j, strips);
+    flown_strips.push_back(j + 1);
+    const bool along = k % 2 == 0;
+    // Its start and end points: the first and last exposure flown.
+    const auto centre = [&](int i) {
+      return points[static_cast<std::size_t>(j * exposures + (along ? i : exposures - 1 - i))];
+    };
+    for (const bool start : {true, false}) {
+      const OgrFeature& end = *ends[static_cast<std::size_t>(2 * k + (start ? 0 : 1))];
+      const OgrFeature& expected = *centre(start ? 0 : exposures - 1);
+      EXPECT_EQ(end.Field(reader.kind_field), start ? "strip start" : "strip end");
+      EXPECT_EQ(end.Field(reader.id_prefix + std::string("id")),
+                expected.Field(reader.id_prefix + std::string("id")));
+      EXPECT_EQ(end.Field(reader.id_prefix + std::string("line")), std::to_string(k + 1));
+      EXPECT_EQ(end.positions, expected.positions);
+      if (*reader.altitude_field)
+        EXPECT_EQ(std::stod(end.Field(reader.altitude_field)), altitude);
+      else
+        EXPECT_EQ(end.altitudes, std::vector<double>{static_cast<double>(altitude)});
+    }
     // A strip that crosses the antimeridian is cut there: two parts, which
     // meet at 180 and -180 at one latitude; no part runs the long way round.
     bool crosses = false;
     for (int i = 1; i < exposures; ++i) {
-      const double step =
-          points[static_cast<std::size_t>(j * exposures + i)]->positions[0].first -
-          points[static_cast<std::size_t>(j * exposures + i - 1)]->positions[0].first;
+      const double step = centre(i)->positions[0].first - centre(i - 1)->positions[0].first;
       crosses = crosses || std::fabs(step) > 180;
     }
     std::vector<std::pair<double, double>> vertices;
@@ -240,14 +289,18 @@ TEST_P(ExportReaders, OgrinfoReadsTheReportsCentresAndOneLinePerStrip) {
       EXPECT_EQ(line.geometry, "LINESTRING");
       vertices = line.positions;
     }
+    // Through the centres in the direction flown.
     ASSERT_EQ(vertices.size(), static_cast<std::size_t>(exposures));
     for (int i = 0; i < exposures; ++i) {
       const auto& vertex = vertices[static_cast<std::size_t>(i)];
-      const auto& centre = points[static_cast<std::size_t>(j * exposures + i)]->positions[0];
-      EXPECT_DOUBLE_EQ(vertex.first, centre.first);
-      EXPECT_DOUBLE_EQ(vertex.second, centre.second);
+      const auto& position = centre(i)->positions[0];
+      EXPECT_DOUBLE_EQ(vertex.first, position.first);
+      EXPECT_DOUBLE_EQ(vertex.second, position.second);
     }
   }
+  std::sort(flown_strips.begin(), flown_strips.end());
+  for (int j = 0; j < strips; ++j)
+    EXPECT_EQ(flown_strips[static_cast<std::size_t>(j)], j + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, ExportReaders,

@@ -109,11 +109,12 @@ TEST(LargeBlock, TheLargestBlockIsWrittenWholeInEveryFormat) {
     EXPECT_EQ(run.status, 0) << run.err;
     return file;
   };
-  // Points and one line per strip; GPX's points are its waypoints, its
-  // lines its routes.
-  EXPECT_EQ(FeatureCount(write("geojson"), "", ""), 250500);
-  EXPECT_EQ(FeatureCount(write("kml"), "", ""), 250500);
-  EXPECT_EQ(FeatureCount(write("gpx"), "", "waypoints routes"), 250500);
+  // 250,000 centres, one line per strip and each line's start and end:
+  // 250,000 + 500 + 1,000. GPX's points are its waypoints, its lines its
+  // routes.
+  EXPECT_EQ(FeatureCount(write("geojson"), "", ""), 251500);
+  EXPECT_EQ(FeatureCount(write("kml"), "", ""), 251500);
+  EXPECT_EQ(FeatureCount(write("gpx"), "", "waypoints routes"), 251500);
   EXPECT_EQ(FeatureCount(write("csv"),
                          "-oo X_POSSIBLE_NAMES=longitude -oo Y_POSSIBLE_NAMES=latitude", ""),
             250000);
