@@ -641,7 +641,6 @@ class Monkey {
       Fail(what, "\"&Calcular\" computed and the status line says '" + status.toStdString() + "'");
   }
 
-
   // Answers the modal window on top. The answer is queued, not given from
   // the timer's own call: an answer may open another modal window (a
   // question's "Sí" opens the file dialog, the file dialog asks before it
