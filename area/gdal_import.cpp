@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,38 +55,40 @@ struct LayerKinds {
   int features = 0;
 };
 
+void Count(const OGRGeometry* g, LayerKinds& kinds) {
+  ++kinds.features;
+  if (g == nullptr || g->IsEmpty())
+    return;
+  switch (wkbFlatten(g->getGeometryType())) {
+    case wkbPolygon:
+    case wkbMultiPolygon:
+    case wkbCurvePolygon:
+    case wkbMultiSurface:
+    case wkbPolyhedralSurface:
+    case wkbTIN:
+      ++kinds.polygons;
+      break;
+    case wkbLineString:
+    case wkbMultiLineString:
+    case wkbCircularString:
+    case wkbCompoundCurve:
+    case wkbMultiCurve:
+      ++kinds.lines;
+      break;
+    case wkbPoint:
+    case wkbMultiPoint:
+      ++kinds.points;
+      break;
+    default:
+      ++kinds.others;
+  }
+}
+
 LayerKinds KindsOf(OGRLayer& layer) {
   LayerKinds kinds;
   layer.ResetReading();
-  for (auto& feature : layer) {
-    ++kinds.features;
-    const OGRGeometry* g = feature->GetGeometryRef();
-    if (g == nullptr || g->IsEmpty())
-      continue;
-    switch (wkbFlatten(g->getGeometryType())) {
-      case wkbPolygon:
-      case wkbMultiPolygon:
-      case wkbCurvePolygon:
-      case wkbMultiSurface:
-      case wkbPolyhedralSurface:
-      case wkbTIN:
-        ++kinds.polygons;
-        break;
-      case wkbLineString:
-      case wkbMultiLineString:
-      case wkbCircularString:
-      case wkbCompoundCurve:
-      case wkbMultiCurve:
-        ++kinds.lines;
-        break;
-      case wkbPoint:
-      case wkbMultiPoint:
-        ++kinds.points;
-        break;
-      default:
-        ++kinds.others;
-    }
-  }
+  for (auto& feature : layer)
+    Count(feature->GetGeometryRef(), kinds);
   layer.ResetReading();
   return kinds;
 }
@@ -115,6 +118,8 @@ std::variant<OGRLayer*, Refused> ChooseLayer(GDALDataset& dataset, const std::st
     }
     return Refused{"holds no track or route to take as the area's boundary"};
   }
+  if (dataset.GetLayerCount() == 1)
+    return dataset.GetLayer(0);
   std::vector<OGRLayer*> with_polygons;
   for (auto* layer : dataset.GetLayers()) {
     if (KindsOf(*layer).polygons > 0)
@@ -194,23 +199,15 @@ void CollectPolygons(const OGRGeometry& g, OGRMultiPolygon& out) {
 // The layer's polygons, each made valid, as one multipolygon in the layer's
 // coordinates.
 std::variant<GeometryPtr, Refused> ReadPolygons(OGRLayer& layer, bool gpx) {
-  const LayerKinds kinds = KindsOf(layer);
+  LayerKinds kinds;
   const std::string layer_name = layer.GetName();
-  if (kinds.features == 0)
-    return Refused{"layer \"" + layer_name + "\" is empty"};
-  if (kinds.polygons == 0 && !gpx) {
-    if (kinds.lines > 0)
-      return Refused{"layer \"" + layer_name + "\" holds lines, not a polygon"};
-    if (kinds.points > 0)
-      return Refused{"layer \"" + layer_name + "\" holds points, not a polygon"};
-    return Refused{"layer \"" + layer_name + "\" holds no polygon"};
-  }
   auto all = std::make_unique<OGRMultiPolygon>();
   layer.ResetReading();
   int feature_number = 0;
   for (auto& feature : layer) {
     ++feature_number;
     const OGRGeometry* g = feature->GetGeometryRef();
+    Count(g, kinds);
     if (g == nullptr || g->IsEmpty())
       continue;
     GeometryPtr own;
@@ -245,6 +242,15 @@ std::variant<GeometryPtr, Refused> ReadPolygons(OGRLayer& layer, bool gpx) {
       for (const auto* p : polygons)
         all->addGeometry(p);
     }
+  }
+  if (kinds.features == 0)
+    return Refused{"layer \"" + layer_name + "\" is empty"};
+  if (kinds.polygons == 0 && !gpx) {
+    if (kinds.lines > 0)
+      return Refused{"layer \"" + layer_name + "\" holds lines, not a polygon"};
+    if (kinds.points > 0)
+      return Refused{"layer \"" + layer_name + "\" holds points, not a polygon"};
+    return Refused{"layer \"" + layer_name + "\" holds no polygon"};
   }
   if (all->IsEmpty())
     return Refused{"layer \"" + layer_name + "\" holds no polygon with an area"};
@@ -374,6 +380,22 @@ std::variant<std::vector<LonLat>, Refused> TransformRing(PJ* op, const OGRLinear
   return points;
 }
 
+// Hayford coordinates outside ED50's area of use are not ED50 at all.
+std::optional<Refused> OutsideEd50(PJ_CONTEXT* ctx, const OGREnvelope& box) {
+  ProjObject ed50(proj_create(ctx, "EPSG:4230"));
+  double w = 0, s = 0, e = 0, n = 0;
+  if (ed50.pj == nullptr || !proj_get_area_of_use(ctx, ed50.pj, &w, &s, &e, &n, nullptr))
+    return Refused{"PROJ does not give the area of use of ED50 (EPSG:4230)"};
+  if (box.MinX < w || box.MaxX > e || box.MinY < s || box.MaxY > n) {
+    char bounds[160];
+    std::snprintf(bounds, sizeof bounds, "longitude %.2f to %.2f, latitude %.2f to %.2f", w, e, s,
+                  n);
+    return Refused{"lies outside the area of use of ED50 (" + std::string(bounds) +
+                   "), where Hayford coordinates are not ED50: choose WGS 84"};
+  }
+  return std::nullopt;
+}
+
 std::variant<ImportedArea, Refused> Import(const std::string& path, const std::string& layer_name,
                                            Datum datum) {
   GDALAllRegister();
@@ -405,6 +427,10 @@ std::variant<ImportedArea, Refused> Import(const std::string& path, const std::s
   const int to_epsg = datum == Datum::kWgs84 ? 4326 : 4230;
 
   ProjContext proj;
+  if (datum == Datum::kEd50) {
+    if (auto refused = OutsideEd50(proj.ctx, *box))
+      return *refused;
+  }
   auto operation = ChooseOperation(proj.ctx, from, to_epsg, *box);
   if (auto* refused = std::get_if<Refused>(&operation))
     return *refused;
@@ -429,25 +455,6 @@ std::variant<ImportedArea, Refused> Import(const std::string& path, const std::s
       area.parts.push_back(std::move(part));
   }
 
-  if (datum == Datum::kEd50) {
-    // Hayford coordinates outside ED50's area of use are not ED50 at all.
-    ProjObject ed50(proj_create(proj.ctx, "EPSG:4230"));
-    double w = 0, s = 0, e = 0, n = 0;
-    if (ed50.pj == nullptr || !proj_get_area_of_use(proj.ctx, ed50.pj, &w, &s, &e, &n, nullptr))
-      return Refused{"PROJ does not give the area of use of ED50 (EPSG:4230)"};
-    for (const auto& part : area.parts) {
-      for (const auto& ring : part.rings) {
-        for (const LonLat& p : ring) {
-          if (p.lon < w || p.lon > e || p.lat < s || p.lat > n) {
-            return Refused{"lies outside the area of use of ED50 (longitude " + std::to_string(w) +
-                           " to " + std::to_string(e) + ", latitude " + std::to_string(s) + " to " +
-                           std::to_string(n) +
-                           "), where Hayford coordinates are not ED50: choose WGS 84"};
-          }
-        }
-      }
-    }
-  }
   return area;
 }
 
