@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <GeographicLib/AzimuthalEquidistant.hpp>
 #include <GeographicLib/Geodesic.hpp>
+#include <GeographicLib/GeodesicLine.hpp>
 #include <GeographicLib/TransverseMercator.hpp>
 #include <GeographicLib/UTMUPS.hpp>
 
@@ -15,6 +16,7 @@
 
 #include "area/area_cover.h"
 #include "area/area_import.h"
+#include "area/area_marking.h"
 #include "compute/calculo.h"
 
 namespace fotovuelo::area {
@@ -258,6 +260,87 @@ TEST(Cover, EveryShapeInsideItsRectangleAndUnderTheBlock) {
   }
 }
 
+// A photograph whose centre lies over the area is in it; one whose grown
+// footprint cannot reach the nearest point of the boundary is out; one
+// whose nearest boundary point lies well inside the grown footprint is in.
+TEST(Marking, PhotographsOverHolesAndBeyondTheLShapeAreOutside) {
+  const double lat0 = 40.0, lon0 = -3.0;
+  const std::vector<std::vector<Plane>> l_shape = {
+      {{0, 0}, {12000, 0}, {12000, 3000}, {3000, 3000}, {3000, 12000}, {0, 12000}}};
+  const std::vector<std::vector<Plane>> with_hole = {
+      {{-7000, -7000}, {7000, -7000}, {7000, 7000}, {-7000, 7000}},
+      {{-4000, -4000}, {-4000, 4000}, {4000, 4000}, {4000, -4000}}};
+  for (const auto& shape : {l_shape, with_hole}) {
+    std::vector<std::vector<LonLat>> rings;
+    for (const auto& ring : shape)
+      rings.push_back(RingAround(lat0, lon0, ring));
+    const auto imported = MustImport(Write("marked.geojson", GeoJson({rings})));
+    CoverOptions options;
+    options.azimuth_deg = 0;
+    options.margin_m = 0;
+    const Cover c = MustCover(imported, options);
+    FormTexts form = Flight();
+    FillForm(c, form);
+    FlightResult flight;
+    ASSERT_FALSE(ComputeFlight(form, flight));
+    const LocalArea local(imported, true);
+    const auto steps = std::get<BlockSteps>(StepsOf(form));
+    const AreaMarks marks = MarkOutside(local, flight, steps, 0, 0);
+    // The boundary, every 25 m, and the test's own plane for inside.
+    const GeographicLib::AzimuthalEquidistant ae(Geodesic::WGS84());
+    std::vector<LonLat> boundary;
+    for (const auto& ring : rings) {
+      for (std::size_t i = 0; i < ring.size(); ++i) {
+        const LonLat& a = ring[i];
+        const LonLat& b = ring[(i + 1) % ring.size()];
+        const GeographicLib::GeodesicLine line =
+            Geodesic::WGS84().InverseLine(a.lat, a.lon, b.lat, b.lon);
+        for (double s = 0; s < line.Distance(); s += 25) {
+          LonLat p;
+          line.Position(s, p.lat, p.lon);
+          boundary.push_back(p);
+        }
+      }
+    }
+    const auto inside = [&](const LonLat& p) {
+      double x = 0, y = 0;
+      ae.Forward(lat0, lon0, p.lat, p.lon, x, y);
+      bool in = false;
+      for (const auto& ring : shape) {
+        for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+          if ((ring[i].y > y) != (ring[j].y > y) &&
+              x < (ring[j].x - ring[i].x) * (y - ring[i].y) / (ring[j].y - ring[i].y) + ring[i].x)
+            in = !in;
+        }
+      }
+      return in;
+    };
+    const double half_l = steps.footprint_l / 2, half_a = steps.footprint_a / 2;
+    int out_count = 0;
+    const auto& ce = flight.centres;
+    for (int j = 0; j < ce.nfajas; ++j) {
+      for (int i = 0; i < ce.nFot_faj; ++i) {
+        const LonLat p{-ce.Longitud(i, j), ce.Latitud(i, j)};
+        double nearest = 1e30;
+        for (const LonLat& q : boundary) {
+          double s = 0;
+          Geodesic::WGS84().Inverse(p.lat, p.lon, q.lat, q.lon, s);
+          nearest = std::min(nearest, s);
+        }
+        const bool marked = marks.in_area[static_cast<std::size_t>(j * ce.nFot_faj + i)] != 0;
+        out_count += marked ? 0 : 1;
+        if (inside(p) || nearest < std::min(half_l, half_a) - 30) {
+          EXPECT_TRUE(marked) << "strip " << j + 1 << " exposure " << i + 1;
+        } else if (nearest > std::hypot(half_l, half_a) + 30) {
+          EXPECT_FALSE(marked) << "strip " << j + 1 << " exposure " << i + 1;
+        }
+      }
+    }
+    EXPECT_GT(out_count, 0);
+    EXPECT_GE(marks.photos_kept, marks.photos_in_area);
+  }
+}
+
 TEST(Import, HoleKeptAndTouchingPolygonsUnited) {
   const auto hole = MustImport(Write(
       "hole2.geojson",
@@ -403,6 +486,51 @@ TEST(Cli, FillFormPrintsKeysTheFormReaderTakes) {
                             .c_str()),
             0);
   EXPECT_EQ(Shell("cmp '" + a.string() + "' '" + b.string() + "'"), 0);
+}
+
+}  // namespace
+}  // namespace fotovuelo::area
+
+namespace fotovuelo::area {
+namespace {
+
+std::vector<std::string> Lines(const fs::path& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+TEST(Cli, TrimToAreaDropsOnlyPhotographsOutsideTheTrimmedStrips) {
+  const auto ring = RingAround(
+      40, -3, {{0, 0}, {12000, 0}, {12000, 3000}, {3000, 3000}, {3000, 12000}, {0, 12000}});
+  const auto area = Write("trim.geojson", GeoJson({{ring}}));
+  const fs::path all = Scratch() / "all.csv", trimmed = Scratch() / "trimmed.csv";
+  const std::string base = std::string(FOTOVUELO_CALC) + " --example --area '" + area.string() +
+                           "' --azimuth 0 --margin 0 --format csv";
+  ASSERT_EQ(std::system((base + " > '" + all.string() + "' 2>/dev/null").c_str()), 0);
+  ASSERT_EQ(
+      std::system((base + " --trim-to-area > '" + trimmed.string() + "' 2>/dev/null").c_str()), 0);
+  const auto every = Lines(all), kept = Lines(trimmed);
+  ASSERT_GT(every.size(), 1u);
+  EXPECT_NE(every[0].find(",in_area"), std::string::npos);
+  EXPECT_LT(kept.size(), every.size());
+  for (const std::string& row : every) {
+    if (row.find(",true\r") != std::string::npos) {
+      EXPECT_NE(std::find(kept.begin(), kept.end(), row), kept.end()) << row;
+    }
+  }
+}
+
+TEST(Cli, AreaOptionsNeedAnArea) {
+  for (const char* option : {"--fill-form", "--trim-to-area", "--azimuth 10", "--margin 5"}) {
+    EXPECT_NE(
+        std::system(
+            (std::string(FOTOVUELO_CALC) + " --example " + option + " >/dev/null 2>&1").c_str()),
+        0)
+        << option;
+  }
 }
 
 }  // namespace
