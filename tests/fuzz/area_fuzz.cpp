@@ -29,6 +29,13 @@ using namespace fotovuelo;
 
 }  // namespace
 
+// GDAL's own readers (its XML drivers through expat, for one) keep a few
+// allocations of a malformed file for good; they are GDAL's, not ours, and
+// the system library is not built for the fuzzer, so they are not reported.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libgdal.so\nleak:libexpat.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The first byte picks the format, so both readers see every input.
   if (size == 0)
