@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -398,6 +399,9 @@ std::optional<Refused> OutsideEd50(PJ_CONTEXT* ctx, const OGREnvelope& box) {
 
 std::variant<ImportedArea, Refused> Import(const std::string& path, const std::string& layer_name,
                                            Datum datum) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec))
+    return Refused{"does not exist"};
   GDALAllRegister();
   CPLErrorReset();
   std::unique_ptr<GDALDataset, DatasetCloser> dataset(GDALDataset::Open(

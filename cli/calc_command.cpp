@@ -379,10 +379,14 @@ std::variant<AreaCover, Stop> CoverTheArea(const CalcRequest& request, FormTexts
   if (const auto* error = std::get_if<std::string>(&imported))
     return Stop{"--area: " + *error, kExitUsage};
   const auto& polygon = std::get<area::ImportedArea>(imported);
-  std::string accuracy =
-      polygon.accuracy_m < 0
-          ? std::string("unknown")
-          : std::to_string(std::lround(polygon.accuracy_m * 100) / 100.0).substr(0, 6) + " m";
+  std::string accuracy = "unknown";
+  if (polygon.accuracy_m == 0) {
+    accuracy = "exact";
+  } else if (polygon.accuracy_m > 0) {
+    char metres[32];
+    std::snprintf(metres, sizeof metres, "%g m", polygon.accuracy_m);
+    accuracy = metres;
+  }
   output.notes.push_back("area: " + request.area_path + ", layer " + polygon.layer + ", " +
                          std::to_string(polygon.VertexCount()) + " vertices, from " +
                          polygon.source_crs + " by " + polygon.operation + " (accuracy " +

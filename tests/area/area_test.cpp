@@ -415,6 +415,7 @@ TEST(Import, ProjectedSystemsTransformedToTheFlightsDatum) {
     EXPECT_TRUE(matches) << x << " " << y;
   }
   EXPECT_FALSE(ed50.operation.empty());
+  ExpectCovered(ed50, MustCover(ed50, {}, false), false);
   // WGS 84 to ED50 in Spain: a real transformation, its accuracy known.
   const auto moved = MustImport(
       Write("to-ed50.geojson", GeoJson({{RingAround(40, -3, {{0, 0}, {900, 0}, {900, 900}})}})),
@@ -452,7 +453,7 @@ TEST(Import, RefusalsNameTheFileAndWhy) {
       {garbage, Datum::kWgs84, "cannot be read as a vector file"},
       {open_track, Datum::kWgs84, "does not come back to its start"},
       {australia, Datum::kEd50, "outside the area of use of ED50"},
-      {Scratch() / "missing.kml", Datum::kWgs84, "cannot be read"},
+      {Scratch() / "missing.kml", Datum::kWgs84, "does not exist"},
   };
   for (const auto& c : cases) {
     const std::string error = ImportError(c.path, c.datum);
