@@ -1,7 +1,9 @@
 #include "cli/calc_command.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -11,6 +13,9 @@
 #include <utility>
 #include <variant>
 
+#include "area/area_cover.h"
+#include "area/area_import.h"
+#include "area/area_marking.h"
 #include "cli/calc_keys.h"
 #include "cli/export_options.h"
 #include "cli/geodesy_options.h"
@@ -75,6 +80,17 @@ std::string Printable(std::string_view message) {
   return out;
 }
 
+// A whole decimal number, nothing else.
+std::optional<double> NumberOf(const std::string& text) {
+  if (text.empty())
+    return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
 // Says one line on the error stream and gives the status to exit with.
 int Say(std::ostream& err, std::string_view message, int status) {
   err << "fotovuelo-calc: " << Printable(message) << "\n";
@@ -114,12 +130,20 @@ struct CalcRequest {
   bool raw = false;                       // the report's exact bytes
   bool output_given = false;              // --output was given, maybe empty
   std::string output_path;
+  // --area and its options: the block's fields come from the polygon.
+  std::string area_path;
+  std::string area_layer;
+  std::optional<double> area_azimuth;  // none: auto
+  std::optional<double> area_margin;   // none: half a footprint
+  bool trim_to_area = false;
+  bool fill_form = false;
 };
 
 // What the command writes: the text, and a warning for standard error.
 struct CalcOutput {
   std::string text;
   std::optional<std::string> warning;
+  std::vector<std::string> notes;  // for the error stream: what the area import did
 };
 
 // The options of the form's keys, and the values given for them.
@@ -216,6 +240,25 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
           ->option_text("FILE");
   app.add_flag("--example", example,
                "Start from the worked flight (scale 15000, focal 152.4, ..., 40 0 0 N, 3 0 0 W)");
+  std::string area_azimuth;
+  std::string area_margin;
+  app.add_option("--area", request.area_path,
+                 "Cover the survey area of FILE (KML, GeoJSON, Shapefile, GeoPackage, GPX): "
+                 "fills the length, width, start point and azimuth")
+      ->option_text("FILE");
+  app.add_option("--area-layer", request.area_layer, "The layer of the --area file to read")
+      ->option_text("NAME");
+  app.add_option("--azimuth", area_azimuth,
+                 "With --area: the line azimuth in degrees from south, clockwise through west, "
+                 "or auto (default) for the least flight time")
+      ->option_text("auto|DEG");
+  app.add_option("--margin", area_margin,
+                 "With --area: metres added round the area (default half a footprint)")
+      ->option_text("METRES");
+  app.add_flag("--trim-to-area", request.trim_to_area,
+               "With --area: leave out of the exports the photographs outside the trimmed strips");
+  app.add_flag("--fill-form", request.fill_form,
+               "With --area: print the form keys the area gives, as --form reads them");
   KeyOptions keys;
   AddKeyOptions(app, keys);
   PlanningOptions planning;
@@ -267,6 +310,33 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
                 kExitUsage};
   }
 
+  if (request.area_path.empty()) {
+    for (const auto& [given, name] : {std::pair{!request.area_layer.empty(), "--area-layer"},
+                                      std::pair{!area_azimuth.empty(), "--azimuth"},
+                                      std::pair{!area_margin.empty(), "--margin"},
+                                      std::pair{request.trim_to_area, "--trim-to-area"},
+                                      std::pair{request.fill_form, "--fill-form"}}) {
+      if (given)
+        return Stop{std::string(name) + " needs --area", kExitUsage};
+    }
+  }
+  if (!area_azimuth.empty() && area_azimuth != "auto") {
+    const auto value = NumberOf(area_azimuth);
+    if (!value || *value < 0 || *value >= 360)
+      return Stop{"--azimuth: " + text::Quoted(area_azimuth) +
+                      " is not auto or a number of degrees from 0 to below 360",
+                  kExitUsage};
+    request.area_azimuth = *value;
+  }
+  if (!area_margin.empty()) {
+    const auto value = NumberOf(area_margin);
+    if (!value || *value < 0)
+      return Stop{
+          "--margin: " + text::Quoted(area_margin) + " is not a number of metres, 0 or more",
+          kExitUsage};
+    request.area_margin = *value;
+  }
+
   std::vector<std::string> information;
   auto form = BuildForm(example, form_path, keys, request.given, information);
   if (auto* stop = std::get_if<Stop>(&form))
@@ -289,9 +359,93 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
   return request;
 }
 
+// The area the block covers, once imported and laid.
+struct AreaCover {
+  std::unique_ptr<area::LocalArea> local;
+  area::BlockSteps steps;
+  area::Cover cover;
+};
+
+// --area: imports the polygon, lays the block over it and fills the form's
+// length, width, start point and azimuth.
+std::variant<AreaCover, Stop> CoverTheArea(const CalcRequest& request, FormTexts& form,
+                                           CalcOutput& output) {
+  const FlightInputs inputs = ReadForm(form);
+  if (!inputs.wgs84 && !inputs.hayford)
+    return Stop{"--area: choose the ellipsoid (--ellipsoid wgs84 or hayford) to read the area on",
+                kExitUsage};
+  const auto datum = inputs.wgs84 ? area::Datum::kWgs84 : area::Datum::kEd50;
+  auto imported = area::ImportArea(request.area_path, request.area_layer, datum);
+  if (const auto* error = std::get_if<std::string>(&imported))
+    return Stop{"--area: " + *error, kExitUsage};
+  const auto& polygon = std::get<area::ImportedArea>(imported);
+  std::string accuracy = "unknown";
+  if (polygon.accuracy_m == 0) {
+    accuracy = "exact";
+  } else if (polygon.accuracy_m > 0) {
+    char metres[32];
+    std::snprintf(metres, sizeof metres, "%g m", polygon.accuracy_m);
+    accuracy = metres;
+  }
+  output.notes.push_back("area: " + request.area_path + ", layer " + polygon.layer + ", " +
+                         std::to_string(polygon.VertexCount()) + " vertices, from " +
+                         polygon.source_crs + " by " + polygon.operation + " (accuracy " +
+                         accuracy + ")");
+  auto steps = area::StepsOf(form);
+  if (const auto* error = std::get_if<std::string>(&steps))
+    return Stop{*error, kExitRefused};
+  AreaCover result;
+  result.steps = std::get<area::BlockSteps>(steps);
+  result.local = std::make_unique<area::LocalArea>(polygon, inputs.wgs84);
+  area::CoverOptions options;
+  options.azimuth_deg = request.area_azimuth;
+  options.margin_m = request.area_margin;
+  const auto bank = BankAngleOf(request.planning);
+  if (const auto* bank_angle = std::get_if<double>(&bank))
+    options.bank_angle_deg = *bank_angle;
+  auto cover = area::CoverArea(*result.local, result.steps, options);
+  if (const auto* error = std::get_if<std::string>(&cover))
+    return Stop{"--area: " + request.area_path + ": " + *error, kExitRefused};
+  result.cover = std::get<area::Cover>(cover);
+  area::FillForm(result.cover, form);
+  return result;
+}
+
+// The form keys the area gave, as a form file holds them.
+std::string FilledKeys(const FormTexts& form) {
+  std::string out;
+  for (const FormField field :
+       {FormField::L, FormField::A, FormField::Lat_g, FormField::Lat_m, FormField::Lat_s,
+        FormField::Emis, FormField::Lon_g, FormField::Lon_m, FormField::Lon_s, FormField::Gree,
+        FormField::Az_g, FormField::Az_m, FormField::Az_s}) {
+    for (const CalcKey* key = KeysBegin(); key != KeysEnd(); ++key) {
+      if (key->field && *key->field == field)
+        out += std::string(key->name) + " = " + form[field] + "\n";
+    }
+  }
+  return out;
+}
+
 // Compute: the report, or the export of the flight in the chosen format.
-std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& request) {
+std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& original) {
   CalcOutput output;
+  CalcRequest request_with_area;
+  std::optional<AreaCover> area_cover;
+  if (!original.area_path.empty()) {
+    request_with_area = original;
+    auto covered = CoverTheArea(original, request_with_area.form, output);
+    if (auto* stop = std::get_if<Stop>(&covered))
+      return std::move(*stop);
+    area_cover = std::move(std::get<AreaCover>(covered));
+    for (const FormField f :
+         {FormField::L, FormField::A, FormField::Lat_g, FormField::Lon_g, FormField::Az_g})
+      request_with_area.given[static_cast<std::size_t>(f)] = false;
+    if (original.fill_form) {
+      output.text = FilledKeys(request_with_area.form);
+      return output;
+    }
+  }
+  const CalcRequest& request = area_cover ? request_with_area : original;
   if (request.analysis) {
     std::string bytes;
     if (const auto refused = AnalyseFlight(request.form, request.given, request.planning, bytes))
@@ -344,7 +498,20 @@ std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& request) {
     }
     return stop;
   }
-  const auto& block = std::get<exports::FlightExport>(exported);
+  auto& block = std::get<exports::FlightExport>(exported);
+  if (area_cover) {
+    const area::AreaMarks marks =
+        area::MarkOutside(*area_cover->local, *flight, area_cover->steps,
+                          area_cover->cover.margin_along_m, area_cover->cover.margin_across_m);
+    for (std::size_t k = 0; k < block.centres.size() && k < marks.in_area.size(); ++k) {
+      block.centres[k].in_area = marks.in_area[k] != 0;
+      block.centres[k].trimmed = request.trim_to_area && marks.kept[k] == 0;
+    }
+    output.notes.push_back(
+        "area: " + std::to_string(marks.photos_in_area) + " of " +
+        std::to_string(block.centres.size()) + " photographs over the area; trimmed strips keep " +
+        std::to_string(marks.photos_kept) + " in " + std::to_string(marks.strips_kept) + " strips");
+  }
   output.text = exports::Render(*request.format, block);
   if (!block.Wgs84() && exports::ReadersAssumeWgs84(*request.format)) {
     output.warning = "warning: the coordinates are on the Hayford ellipsoid, not WGS 84, which " +
@@ -401,6 +568,8 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return Stopped(out, err, *stop);
   if (output.warning)
     Say(err, *output.warning, kExitOk);
+  for (const std::string& note : output.notes)
+    Say(err, note, kExitOk);
   return kExitOk;
 }
 

@@ -35,7 +35,13 @@ std::string Csv(const FlightExport& flight) {
   std::string zone = flight.grid ? std::to_string(flight.grid->zone().zone) + "," +
                                        (flight.grid->zone().north ? "\"N\"" : "\"S\"")
                                  : std::string(",");
+  // Over a survey area, one more column says whether each centre is over it.
+  const bool area = !flight.centres.empty() && flight.centres.front().in_area.has_value();
+  if (area)
+    out.insert(out.size() - 2, ",in_area");
   for (const ExportedCentre& c : flight.centres) {
+    if (c.trimmed)
+      continue;
     out += std::to_string(c.strip) + "," + std::to_string(c.exposure) + "," + Quoted(c.id) + "," +
            Quoted(c.label) + "," + DegreesText(c.latitude) + "," + DegreesText(c.longitude) + "," +
            Quoted(c.latitude_dms) + "," + Quoted(c.longitude_dms) + block + "," + zone + ",";
@@ -44,8 +50,8 @@ std::string Csv(const FlightExport& flight) {
       out += MetresText(c.grid->easting) + "," + MetresText(c.grid->northing);
     else
       out += ",";
-    out +=
-        "," + grid + altitude + std::to_string(line_of[static_cast<std::size_t>(c.strip)]) + "\r\n";
+    out += "," + grid + altitude + std::to_string(line_of[static_cast<std::size_t>(c.strip)]) +
+           (area ? (c.in_area.value_or(false) ? ",true" : ",false") : "") + "\r\n";
   }
   return out;
 }

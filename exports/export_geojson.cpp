@@ -121,6 +121,8 @@ std::string GeoJson(const FlightExport& flight) {
     first = false;
   };
   for (const ExportedCentre& c : flight.centres) {
+    if (c.trimmed)
+      continue;
     begin_feature();
     out += R"({"type":"Feature","geometry":{"type":"Point","coordinates":)";
     Position(out, c.longitude, c.latitude);
@@ -146,6 +148,8 @@ std::string GeoJson(const FlightExport& flight) {
     out += R"(,"northing":)";
     AppendMetres(out, c.grid, &geodesy::GridPoint::northing);
     out += zone;
+    if (c.in_area)
+      out += *c.in_area ? R"(,"in_area":true)" : R"(,"in_area":false)";
     out += "}}";
   }
   // The lines in flight order, each in the direction flown.

@@ -67,6 +67,8 @@ std::string Gpx(const FlightExport& flight) {
   // GPX 1.1 orders its elements: every wpt before the first rte, and in a
   // wpt the elevation first.
   for (const ExportedCentre& c : flight.centres) {
+    if (c.trimmed)
+      continue;
     out += "  <wpt " + LatLon(c) + ">\n";
     out += elevation;
     out += "    <name>" + XmlEscaped(c.label) + "</name>\n";
@@ -79,7 +81,11 @@ std::string Gpx(const FlightExport& flight) {
     out += "    <type>exposure centre</type>\n";
     out += "    <extensions><fotovuelo:id>" + c.id + "</fotovuelo:id><fotovuelo:strip>" +
            std::to_string(c.strip) + "</fotovuelo:strip><fotovuelo:exposure>" +
-           std::to_string(c.exposure) + "</fotovuelo:exposure></extensions>\n";
+           std::to_string(c.exposure) + "</fotovuelo:exposure>" +
+           (c.in_area ? std::string("<fotovuelo:in_area>") + (*c.in_area ? "true" : "false") +
+                            "</fotovuelo:in_area>"
+                      : std::string()) +
+           "</extensions>\n";
     out += "  </wpt>\n";
   }
   // Every line's start and end, in flight order.

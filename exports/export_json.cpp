@@ -135,6 +135,8 @@ void Centre(JsonWriter& json, const ExportedCentre& c, int altitude_m) {
     json.Key("easting").Null();
     json.Key("northing").Null();
   }
+  if (c.in_area)
+    json.Key("in_area").Bool(*c.in_area);
   json.EndObject();
 }
 
@@ -205,8 +207,10 @@ std::string Json(const FlightExport& flight) {
   FlightLines(json, flight);
   // One centre to a line, in the report's order.
   json.Key("centres").BeginArray(4);
-  for (const ExportedCentre& c : flight.centres)
-    Centre(json, c, flight.AltitudeM());
+  for (const ExportedCentre& c : flight.centres) {
+    if (!c.trimmed)
+      Centre(json, c, flight.AltitudeM());
+  }
   json.EndArray();
   json.EndObject();
   out += '\n';

@@ -154,6 +154,8 @@ std::string Kml(const FlightExport& flight) {
     out += "      <name>" + XmlEscaped(flight.Say(Text::kStripName, {std::to_string(strip)})) +
            "</name>\n";
     for (auto c = flight.StripBegin(strip); c != flight.StripEnd(strip); ++c) {
+      if (c->trimmed)
+        continue;
       out += "      <Placemark id=\"" + c->id + "\">\n";
       out += "        <name>" + XmlEscaped(c->label) + "</name>\n";
       out += "        <description>" +
@@ -168,6 +170,8 @@ std::string Kml(const FlightExport& flight) {
       AppendData(out, "exposure", std::to_string(c->exposure));
       AppendData(out, "latitude_dms", c->latitude_dms);
       AppendData(out, "longitude_dms", c->longitude_dms);
+      if (c->in_area)
+        AppendData(out, "in_area", *c->in_area ? "true" : "false");
       out += "        </ExtendedData>\n";
       AppendPoint(out, *c, altitude);
       out += "      </Placemark>\n";

@@ -52,6 +52,11 @@ struct ExportedCentre {
   // In the block's grid zone; nothing where the centre lies beyond the
   // zone's range.
   std::optional<geodesy::GridPoint> grid;
+  // Over a survey area: whether the footprint touches the area plus margin;
+  // nothing when the block covers no area.
+  std::optional<bool> in_area;
+  // Outside its strip's stretch trimmed to the area, and asked to be left out.
+  bool trimmed = false;
 };
 
 // One strip as it is flown: the strips in flight order (analysis/block_flight.h),

@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer. The fuzzers are built by CMake (preset fuzz, in
 # build/fuzz) from the same library targets as the product.
 #
-#   bash scripts/fuzz.sh [calculo|calc_cli|flightfile|all] [seconds]   (default: all 60)
+#   bash scripts/fuzz.sh [calculo|calc_cli|flightfile|area|all] [seconds]   (default: all 60)
 #
 # Each target first replays its committed corpus (tests/fuzz/corpus/TARGET),
 # then fuzzes for the given seconds from a working copy of it under
@@ -20,8 +20,8 @@ build() {
   local targets=()
   for target in "$@"; do
     case "${target}" in
-      calculo | calc_cli | flightfile) targets+=("${target}_fuzz") ;;
-      *) echo "fuzz.sh: unknown target '${target}' (calculo, calc_cli, flightfile or all)" >&2; exit 2 ;;
+      calculo | calc_cli | flightfile | area) targets+=("${target}_fuzz") ;;
+      *) echo "fuzz.sh: unknown target '${target}' (calculo, calc_cli, flightfile, area or all)" >&2; exit 2 ;;
     esac
   done
   cmake --preset fuzz >/dev/null
@@ -48,7 +48,7 @@ run() {
 }
 
 case "${which}" in
-  all) targets=(calculo calc_cli flightfile) ;;
+  all) targets=(calculo calc_cli flightfile area) ;;
   *) targets=("${which}") ;;
 esac
 build "${targets[@]}"

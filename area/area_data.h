@@ -1,0 +1,45 @@
+// A survey area as the importer hands it over: plain C++ data, rings of
+// longitude and latitude on the flight's datum, with what the coordinate
+// transformation was and how good it is.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace fotovuelo::area {
+
+// The geographic system the flight's coordinates are on.
+enum class Datum : int {
+  kWgs84 = 0,  // EPSG:4326, the "WGS 84" ellipsoid
+  kEd50 = 1,   // EPSG:4230, the Hayford ellipsoid of the ED50 grids
+};
+
+struct LonLat {
+  double lon = 0;  // degrees, east positive
+  double lat = 0;  // degrees, north positive
+};
+
+// One polygon: the outer boundary first, then its holes. Rings are closed
+// implicitly (the last point is not a copy of the first).
+struct AreaPolygon {
+  std::vector<std::vector<LonLat>> rings;
+};
+
+struct ImportedArea {
+  std::vector<AreaPolygon> parts;  // the union of the layer's polygons
+  std::string source;              // the file, as given
+  std::string layer;               // the layer read
+  std::string source_crs;          // the name of the file's coordinate system
+  std::string operation;           // the coordinate operation PROJ chose
+  double accuracy_m = -1;          // its accuracy in metres; below 0 when PROJ does not know it
+
+  std::size_t VertexCount() const {
+    std::size_t n = 0;
+    for (const auto& part : parts)
+      for (const auto& ring : part.rings)
+        n += ring.size();
+    return n;
+  }
+};
+
+}  // namespace fotovuelo::area
