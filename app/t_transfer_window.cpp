@@ -14,6 +14,7 @@
 #include "flightfile/spanish.h"
 #include "framework/file_dialog.h"
 #include "framework/t_dc.h"
+#include "reports/block_window.h"
 #include "reports/results.h"
 #include "resources/ids.h"
 #include "resources/module.h"
@@ -57,11 +58,14 @@ std::string FolderOf(const std::string& path) {
 DEFINE_RESPONSE_TABLE1(TTransferWindow, framework::TWindow)
   EV_COMMAND(res::kCmDatos, CmDialog),
   EV_COMMAND(res::kCmResultados, CmTransfer),
+  EV_COMMAND(res::kCmBloque, CmBloque),
   EV_COMMAND_ENABLE(res::kCmDatos, CmDialogEnable),
   EV_COMMAND(res::kCmNuevo, CmNuevo),
   EV_COMMAND(res::kCmAbrir, CmAbrir),
   EV_COMMAND(res::kCmGuardar, CmGuardar),
   EV_COMMAND(res::kCmGuardarComo, CmGuardarComo),
+  EV_COMMAND(res::kCmExportar, CmExportar),
+  EV_COMMAND(res::kCmImprimir, CmImprimir),
   EV_COMMAND(res::kCmRecentFile1, CmRecentFile1),
   EV_COMMAND(res::kCmRecentFile1 + 1, CmRecentFile2),
   EV_COMMAND(res::kCmRecentFile1 + 2, CmRecentFile3),
@@ -153,6 +157,29 @@ void TTransferWindow::CmTransfer() {
   fotovuelo::reports::ShowResults(this, TransferStruct, nullptr);
 }
 
+// "&Bloque": the window of the block opens (or comes to the front) showing
+// the report held now, and from then on follows it.
+void TTransferWindow::CmBloque() {
+  if (blockWindow_ == nullptr)
+    blockWindow_ = new fotovuelo::reports::TBlockWindow(this);
+  if (!blockWindow_->IsWindow() && !blockWindow_->Create()) {
+    MessageBox("No se pudo abrir la ventana del bloque."_cp1252, "Bloque",
+               framework::MB_OK | framework::MB_ICONEXCLAMATION);
+    return;
+  }
+  BlockFollowsReport();
+  blockWindow_->ShowWindow(framework::SW_SHOW);
+}
+
+void TTransferWindow::BlockFollowsReport() {
+  if (blockWindow_ == nullptr || !blockWindow_->IsWindow())
+    return;
+  std::optional<fotovuelo::FormTexts> computed;
+  if (!app::ReportIsEmpty())
+    computed = reportFor_;
+  blockWindow_->Follow(computed, FilePath, CurrentData());
+}
+
 void TTransferWindow::CmDialogEnable(framework::TCommandEnabler& commandHandler) {
   commandHandler.Enable(TransferDialog == nullptr);
 }
@@ -182,6 +209,24 @@ void TTransferWindow::CmGuardar() {
 
 void TTransferWindow::CmGuardarComo() {
   Save(true);
+}
+
+// "&Exportar...": the report held now, as "&Bloque" draws it. An open form
+// is not stored first: the report is what "Calcular" last computed.
+void TTransferWindow::CmExportar() {
+  std::optional<fotovuelo::FormTexts> computed;
+  if (!app::ReportIsEmpty())
+    computed = reportFor_;
+  exports_.Export(*this, computed, FilePath, CurrentData());
+}
+
+// "&Imprimir...": the data summary, the report, the crew's line table and
+// the block's picture, as a PDF file.
+void TTransferWindow::CmImprimir() {
+  std::optional<fotovuelo::FormTexts> computed;
+  if (!app::ReportIsEmpty())
+    computed = reportFor_;
+  exports_.Print(*this, computed, FilePath, CurrentData());
 }
 
 void TTransferWindow::CmRecentFile1() {
@@ -273,6 +318,8 @@ bool TTransferWindow::Save(bool askName) {
   }
   FilePath = path;
   SavedFlight = flight;
+  // The block is named after its file.
+  BlockFollowsReport();
   recent_.Add(path);
   recovery_.Remove();
   UpdateCaption();
@@ -329,9 +376,12 @@ void TTransferWindow::MatchReportToRecord(bool sayWhy) {
   reportFor_ = input;
   const bool hadReport = !app::ReportIsEmpty();
   const auto refusal = app::ComputeReport(input);
-  if (!refusal)
+  if (!refusal) {
+    BlockFollowsReport();
     return;
+  }
   app::ClearReport();
+  BlockFollowsReport();
   if (hadReport && sayWhy) {
     MessageBox(
         "Con los datos del vuelo no se puede calcular, y el informe que había era de "
@@ -369,6 +419,7 @@ framework::TResult TTransferWindow::EvFormCalculated(framework::TParam1, framewo
     TransferDialog->Transfer(shown, framework::tdGetData);
     reportFor_ = fotovuelo::FlightOf(shown).Form();
   }
+  BlockFollowsReport();
   return 1;
 }
 
@@ -433,6 +484,7 @@ framework::TResult TTransferWindow::EvDialogClosed(framework::TParam1, framework
     reportFor_ = formReportFor_;
   }
   formReport_.reset();
+  BlockFollowsReport();
   return 1;
 }
 

@@ -1,5 +1,5 @@
 // The main window's client: owns the flight data record for the whole run,
-// opens the data form (one at a time), shows the results and the About box
+// opens the data form (one at a time), shows the results, the block and the About box
 // and paints its area black. It keeps the record as a flight file: "A&rchivo"
 // opens and saves it, asks before unsaved data would be lost, keeps a
 // recovery copy of every stored record that differs from its file, and keeps
@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/flight_exports.h"
 #include "app/flight_report.h"
 #include "app/recent_files.h"
 #include "app/recovery.h"
@@ -19,6 +20,9 @@
 #include "framework/t_window.h"
 
 class TTransferDialog;
+namespace fotovuelo::reports {
+class TBlockWindow;
+}
 
 class TTransferWindow : public framework::TWindow {
  public:
@@ -55,6 +59,8 @@ class TTransferWindow : public framework::TWindow {
   bool Unsaved();
   // Whether the stored record differs from its file, as the caption shows.
   bool RecordUnsaved() const;
+  // The "&Bloque" window, made the first time it is asked for (for tests).
+  fotovuelo::reports::TBlockWindow* BlockWindow() const { return blockWindow_; }
   // This program's recovery copy (for tests).
   std::string RecoveryCopyPath() const { return recovery_.CopyPath(); }
 
@@ -63,12 +69,15 @@ class TTransferWindow : public framework::TWindow {
 
   void CmDialog();
   void CmTransfer();
+  void CmBloque();
   void CmDialogEnable(framework::TCommandEnabler& commandHandler);
   void CmAcerca();
   void CmNuevo();
   void CmAbrir();
   void CmGuardar();
   void CmGuardarComo();
+  void CmExportar();
+  void CmImprimir();
   void CmRecentFile1();
   void CmRecentFile2();
   void CmRecentFile3();
@@ -103,6 +112,8 @@ class TTransferWindow : public framework::TWindow {
   void MatchReportToRecord(bool sayWhy);
   void KeepRecoveryCopy();
   void UpdateCaption();
+  // The block window, when it is on screen, draws the report held now.
+  void BlockFollowsReport();
   void OfferRecovery();
 
   std::string startFile_;
@@ -115,4 +126,7 @@ class TTransferWindow : public framework::TWindow {
   // store left them): what Esc puts back.
   std::optional<fotovuelo::app::ReportSnapshot> formReport_;
   std::optional<fotovuelo::FormTexts> formReportFor_;
+  // A child of this window, so it goes with it.
+  fotovuelo::reports::TBlockWindow* blockWindow_ = nullptr;
+  fotovuelo::app::FlightExports exports_;
 };

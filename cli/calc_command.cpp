@@ -23,6 +23,7 @@
 #include "cli/planning_keys.h"
 #include "compute/calculo.h"
 #include "exports/export_format.h"
+#include "exports/flight_lines.h"
 #include "files/file_writer.h"
 #include "flightfile/flight_file.h"
 #include "text/cp1252.h"
@@ -54,7 +55,7 @@ std::optional<std::string> ReadFormFile(const std::string& path,
     else if (entry.key->kind == flightfile::KeyKind::kNote)
       note = entry.value;
   }
-  information = InformationOf(info, note);
+  information = exports::InformationOf(info, note);
   return std::nullopt;
 }
 
@@ -95,19 +96,6 @@ std::optional<double> NumberOf(const std::string& text) {
 int Say(std::ostream& err, std::string_view message, int status) {
   err << "fotovuelo-calc: " << Printable(message) << "\n";
   return status;
-}
-
-// The report as a UTF-8 text with LF line ends.
-std::string ReadableReport(std::string_view bytes) {
-  std::string text = cp1252::ToUtf8(bytes);
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-      continue;
-    out.push_back(text[i]);
-  }
-  return out;
 }
 
 // Where a stage ends the command early: the line to say (none after the
@@ -450,7 +438,7 @@ std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& original) {
     std::string bytes;
     if (const auto refused = AnalyseFlight(request.form, request.given, request.planning, bytes))
       return Stop{*refused, kExitRefused};
-    output.text = request.raw ? bytes : ReadableReport(bytes);
+    output.text = request.raw ? bytes : exports::ReportText(bytes);
     return output;
   }
   if (!request.format) {
@@ -458,7 +446,7 @@ std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& original) {
     if (const auto refusal = Calculo(request.form, report))
       return Stop{RefusedMessage(*refusal, request.given), kExitRefused};
     const std::string_view bytes = report.Text();
-    output.text = request.raw ? std::string(bytes) : ReadableReport(bytes);
+    output.text = request.raw ? std::string(bytes) : exports::ReportText(bytes);
     return output;
   }
   const auto flight = std::make_unique<FlightResult>();

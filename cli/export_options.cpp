@@ -49,17 +49,6 @@ std::optional<std::string> CheckExportTextOptions(const ExportTextOptions& optio
   return std::nullopt;
 }
 
-std::vector<std::string> InformationOf(const std::vector<std::string>& info_cp1252,
-                                       const std::string& note_cp1252) {
-  std::vector<std::string> lines;
-  lines.reserve(info_cp1252.size() + 1);
-  for (const std::string& line : info_cp1252)
-    lines.push_back(cp1252::ToUtf8(line));
-  if (!note_cp1252.empty())
-    lines.push_back(cp1252::ToUtf8(note_cp1252));
-  return lines;
-}
-
 void ApplyExportTexts(const ExportTextOptions& options, const std::string& form_path,
                       std::vector<std::string> information, exports::ExportOptions& out) {
   out.language = exports::LanguageNamed(options.lang).value_or(exports::Language::kEnglish);

@@ -35,11 +35,6 @@ void AddExportTextOptions(CLI::App& app, ExportTextOptions& options);
 // (the report, the analysis).
 std::optional<std::string> CheckExportTextOptions(const ExportTextOptions& options, bool exporting);
 
-// The information lines and the "Dato:" text of a flight file's entries, in
-// their order, as UTF-8.
-std::vector<std::string> InformationOf(const std::vector<std::string>& info_cp1252,
-                                       const std::string& note_cp1252);
-
 // Sets the language, the name and the information of `out`: the name is
 // --name, else the name of the --form file (`form_path`, not "-"), else the
 // language's default.

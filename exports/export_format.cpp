@@ -7,6 +7,7 @@
 #include "exports/export_kml.h"
 #include "exports/export_lines.h"
 #include "exports/export_svg.h"
+#include "text/cp1252.h"
 
 namespace fotovuelo::exports {
 
@@ -70,6 +71,18 @@ std::string Render(Format format, const FlightExport& flight) {
 
 bool ReadersAssumeWgs84(Format format) {
   return format == Format::GeoJson || format == Format::Kml || format == Format::Gpx;
+}
+
+std::string ReportText(std::string_view bytes) {
+  const std::string text = cp1252::ToUtf8(bytes);
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+      continue;
+    out.push_back(text[i]);
+  }
+  return out;
 }
 
 }  // namespace fotovuelo::exports

@@ -23,6 +23,10 @@ const char* FormatTitle(Format format);
 // The whole file in that format, UTF-8.
 std::string Render(Format format, const FlightExport& flight);
 
+// The report's bytes (Windows-1252, CR LF) as a UTF-8 text with LF line
+// ends: the report as a file people read.
+std::string ReportText(std::string_view bytes);
+
 // Whether readers of the format take every coordinate as WGS 84 (GeoJSON by
 // definition, KML and GPX in practice), so that a block computed on Hayford
 // would land tens to hundreds of metres off without a word.

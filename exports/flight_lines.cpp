@@ -98,6 +98,17 @@ std::string BlockNameOfFile(std::string_view path) {
   return out;
 }
 
+std::vector<std::string> InformationOf(const std::vector<std::string>& info_cp1252,
+                                       const std::string& note_cp1252) {
+  std::vector<std::string> lines;
+  lines.reserve(info_cp1252.size() + 1);
+  for (const std::string& line : info_cp1252)
+    lines.push_back(cp1252::ToUtf8(line));
+  if (!note_cp1252.empty())
+    lines.push_back(cp1252::ToUtf8(note_cp1252));
+  return lines;
+}
+
 std::string HeadingText(double degrees) {
   std::string text = Fixed(degrees, 4);
   return text == "360.0000" ? "0.0000" : text;

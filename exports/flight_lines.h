@@ -25,6 +25,12 @@ void AddFlightLines(FlightExport& flight, const ExportOptions& options);
 // or a control character, becomes U+FFFD). Empty for an empty name.
 std::string BlockNameOfFile(std::string_view path);
 
+// The block's description from a flight's information lines and its
+// "Dato:" text (Windows-1252), in their order, as UTF-8; an empty "Dato:"
+// adds no line.
+std::vector<std::string> InformationOf(const std::vector<std::string>& info_cp1252,
+                                       const std::string& note_cp1252);
+
 // A heading, degrees, with four decimals: 180.0000.
 std::string HeadingText(double degrees);
 

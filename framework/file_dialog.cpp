@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QtGlobal>
+#include <algorithm>
 
 #include "framework/detail/text.h"
 #include "framework/detail/window_impl.h"
@@ -42,6 +43,29 @@ class SpanishToolkitTexts {
   bool installed_ = false;
 };
 
+void SpanishLabels(QFileDialog& dialog, bool save) {
+  dialog.setLabelText(QFileDialog::LookIn, QString::fromUtf8("Buscar en:"));
+  dialog.setLabelText(QFileDialog::FileName, QString::fromUtf8("Nombre:"));
+  dialog.setLabelText(QFileDialog::FileType, QString::fromUtf8("Tipo:"));
+  dialog.setLabelText(QFileDialog::Accept, QString::fromUtf8(save ? "&Guardar" : "&Abrir"));
+  dialog.setLabelText(QFileDialog::Reject, QString::fromUtf8("Cancelar"));
+}
+
+// Opens the dialog in the start folder, proposing the start file's name.
+void StartAt(QFileDialog& dialog, const std::string& startPath, bool save) {
+  const QString start = startPath.empty()
+                            ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
+                            : QFile::decodeName(QByteArray::fromStdString(startPath));
+  const QFileInfo startInfo(start);
+  if (startInfo.isDir()) {
+    dialog.setDirectory(start);
+  } else {
+    dialog.setDirectory(startInfo.absolutePath());
+    if (save)
+      dialog.selectFile(startInfo.fileName());
+  }
+}
+
 std::optional<std::string> Run(TWindow* owner, const TFileDialogSpec& spec, bool save) {
   const SpanishToolkitTexts spanish;
   QWidget* parent = owner != nullptr ? owner->GetImpl().widget.data() : nullptr;
@@ -54,23 +78,8 @@ std::optional<std::string> Run(TWindow* owner, const TFileDialogSpec& spec, bool
   dialog.setNameFilter(detail::ToQt(spec.filter));
   if (!spec.defaultSuffix.empty())
     dialog.setDefaultSuffix(detail::ToQt(spec.defaultSuffix));
-  dialog.setLabelText(QFileDialog::LookIn, QString::fromUtf8("Buscar en:"));
-  dialog.setLabelText(QFileDialog::FileName, QString::fromUtf8("Nombre:"));
-  dialog.setLabelText(QFileDialog::FileType, QString::fromUtf8("Tipo:"));
-  dialog.setLabelText(QFileDialog::Accept, QString::fromUtf8(save ? "&Guardar" : "&Abrir"));
-  dialog.setLabelText(QFileDialog::Reject, QString::fromUtf8("Cancelar"));
-
-  const QString start = spec.start.empty()
-                            ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
-                            : QFile::decodeName(QByteArray::fromStdString(spec.start));
-  const QFileInfo startInfo(start);
-  if (startInfo.isDir()) {
-    dialog.setDirectory(start);
-  } else {
-    dialog.setDirectory(startInfo.absolutePath());
-    if (save)
-      dialog.selectFile(startInfo.fileName());
-  }
+  SpanishLabels(dialog, save);
+  StartAt(dialog, spec.start, save);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
@@ -84,6 +93,42 @@ std::optional<std::string> GetOpenFileName(TWindow* owner, const TFileDialogSpec
 
 std::optional<std::string> GetSaveFileName(TWindow* owner, const TFileDialogSpec& spec) {
   return Run(owner, spec, true);
+}
+
+std::optional<TSaveChoice> GetSaveFileNameOfType(TWindow* owner, std::string_view caption,
+                                                 const std::vector<TFileType>& types,
+                                                 std::size_t initial, const std::string& start) {
+  if (types.empty())
+    return std::nullopt;
+  const SpanishToolkitTexts spanish;
+  QWidget* parent = owner != nullptr ? owner->GetImpl().widget.data() : nullptr;
+  QFileDialog dialog(parent, detail::ToQt(caption));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  QStringList filters;
+  for (const TFileType& type : types)
+    filters.append(detail::ToQt(type.filter));
+  dialog.setNameFilters(filters);
+  initial = std::min(initial, types.size() - 1);
+  dialog.selectNameFilter(filters.at(static_cast<qsizetype>(initial)));
+  dialog.setDefaultSuffix(QString::fromStdString(types[initial].suffix));
+  // The suffix follows the type chosen.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog, &filters, &types](const QString& filter) {
+                     const auto index = filters.indexOf(filter);
+                     if (index >= 0) {
+                       dialog.setDefaultSuffix(
+                           QString::fromStdString(types[static_cast<std::size_t>(index)].suffix));
+                     }
+                   });
+  SpanishLabels(dialog, true);
+  StartAt(dialog, start, true);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  const auto chosen = filters.indexOf(dialog.selectedNameFilter());
+  return TSaveChoice{QFile::encodeName(dialog.selectedFiles().front()).toStdString(),
+                     chosen >= 0 ? static_cast<std::size_t>(chosen) : initial};
 }
 
 std::string DisplayFileName(const std::string& path) {

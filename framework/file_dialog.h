@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace framework {
 
@@ -28,6 +29,21 @@ struct TFileDialogSpec {
 std::optional<std::string> GetOpenFileName(TWindow* owner, const TFileDialogSpec& spec);
 // Asks before a chosen file that exists is replaced.
 std::optional<std::string> GetSaveFileName(TWindow* owner, const TFileDialogSpec& spec);
+
+// A save dialog that offers several types of file, each a filter
+// (Windows-1252, "KML (*.kml)") with the suffix added to a name typed
+// without one ("kml"). The type offered first is types[initial].
+struct TFileType {
+  std::string filter;
+  std::string suffix;
+};
+struct TSaveChoice {
+  std::string path;
+  std::size_t type = 0;  // the index of the type chosen
+};
+std::optional<TSaveChoice> GetSaveFileNameOfType(TWindow* owner, std::string_view caption,
+                                                 const std::vector<TFileType>& types,
+                                                 std::size_t initial, const std::string& start);
 
 // A path's last part as a caption or a menu shows it, in Windows-1252 ('?'
 // for what it cannot hold).

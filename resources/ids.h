@@ -11,6 +11,7 @@ namespace fotovuelo::res {
 inline constexpr int kMainMenu = 110;
 inline constexpr int kCmDatos = 111;
 inline constexpr int kCmResultados = 112;
+inline constexpr int kCmBloque = 113;
 inline constexpr int kCmAcerca = 41;
 inline constexpr int kCmExit = framework::CM_EXIT;
 // "A&rchivo": the flight file, then the four most recent files, most
@@ -19,6 +20,9 @@ inline constexpr int kCmNuevo = 120;
 inline constexpr int kCmAbrir = 121;
 inline constexpr int kCmGuardar = 122;
 inline constexpr int kCmGuardarComo = 123;
+// The block sent elsewhere: to a file in another format, to the printer.
+inline constexpr int kCmExportar = 124;
+inline constexpr int kCmImprimir = 125;
 inline constexpr int kCmRecentFile1 = 131;
 inline constexpr int kRecentFileCount = 4;
 

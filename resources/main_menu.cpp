@@ -19,6 +19,9 @@ constexpr TMenuItemTemplate kArchivo[] = {
     {TMenuItemKind::Command, "&Guardar", kCmGuardar, {}, false, "Ctrl+S"},
     {TMenuItemKind::Command, "Guardar &como...", kCmGuardarComo, {}, false, "Ctrl+Shift+S"},
     {TMenuItemKind::Separator, "", 0, {}, false, ""},
+    {TMenuItemKind::Command, "&Exportar...", kCmExportar, {}, false, "Ctrl+E"},
+    {TMenuItemKind::Command, "&Imprimir...", kCmImprimir, {}, false, "Ctrl+P"},
+    {TMenuItemKind::Separator, "", 0, {}, false, ""},
     {TMenuItemKind::Command, "", kCmRecentFile1, {}, false, ""},
     {TMenuItemKind::Command, "", kCmRecentFile1 + 1, {}, false, ""},
     {TMenuItemKind::Command, "", kCmRecentFile1 + 2, {}, false, ""},
@@ -29,6 +32,7 @@ static_assert(kRecentFileCount == 4);
 constexpr TMenuItemTemplate kCalculo[] = {
     {TMenuItemKind::Command, "&Datos", kCmDatos, {}, false, ""},
     {TMenuItemKind::Command, "&Resultados", kCmResultados, {}, false, ""},
+    {TMenuItemKind::Command, "&Bloque", kCmBloque, {}, false, ""},
     {TMenuItemKind::Separator, "", 0, {}, false, ""},
     {TMenuItemKind::Command, "&Exit", kCmExit, {}, false, ""},
 };

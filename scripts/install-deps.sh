@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   # product
   qt6-base-dev libgl-dev fonts-liberation libcli11-dev nlohmann-json3-dev
+  # the block on screen: the exports' SVG picture drawn by the toolkit
+  qt6-svg-dev
   # the toolkit's own texts in Spanish, for the file dialogs
   qt6-translations-l10n
   # tests and benchmarks
@@ -15,6 +17,8 @@ packages=(
   xvfb xauth gdal-bin libxml2-utils librsvg2-bin
   # survey areas: GDAL/OGR (with PROJ) in the area importer plugin
   libgdal-dev
+  # the printed document read back: page count, text, a page as a picture
+  poppler-utils
   # the desktop session's memory, measured with the keyboard on a virtual display
   xdotool time
   # fuzzing: clang's libFuzzer with its sanitizer runtimes

@@ -88,12 +88,18 @@ TEST(MainWindow, MenuBarHoldsArchivoCalculoAndAboutAtTheRightEnd) {
                                        {"&Guardar", 122, "Ctrl+S"},
                                        {"Guardar &como...", 123, "Ctrl+Shift+S"},
                                        {"", -1, ""},
+                                       {"&Exportar...", 124, "Ctrl+E"},
+                                       {"&Imprimir...", 125, "Ctrl+P"},
+                                       {"", -1, ""},
                                        {"", 131, ""},
                                        {"", 132, ""},
                                        {"", 133, ""},
                                        {"", 134, ""}};
-    const std::vector<Item> calculo = {
-        {"&Datos", 111, ""}, {"&Resultados", 112, ""}, {"", -1, ""}, {"&Exit", 24310, ""}};
+    const std::vector<Item> calculo = {{"&Datos", 111, ""},
+                                       {"&Resultados", 112, ""},
+                                       {"&Bloque", 113, ""},
+                                       {"", -1, ""},
+                                       {"&Exit", 24310, ""}};
     for (const auto& [menu, expected] :
          {std::pair{bar[0]->menu(), archivo}, std::pair{bar[1]->menu(), calculo}}) {
       const QList<QAction*> items = menu->actions();

@@ -9,7 +9,9 @@
 // the record (or none when the record cannot be computed), a caption that
 // names the file and marks it exactly when the record differs from it, a
 // recovery copy that holds the record exactly when it does, and a record
-// that changes only on "&Close", "&Resultados" or a command of "A&rchivo".
+// that changes only on "&Close", "&Resultados" or a command of "A&rchivo";
+// the block window ("&Bloque"), while open, draws the report's block or says
+// why it cannot, and says so when there is no report.
 // A paste opens no box, keeps only characters it brought, in their order,
 // and when it keeps less than its cleaned text the status line says so; a
 // user's change clears that line, "&Calcular" fills it when it computes and
@@ -53,12 +55,14 @@
 #include "entry/flight_record.h"
 #include "entry/t_transfer_dialog.h"
 #include "flightfile/flight_file.h"
+#include "reports/block_window.h"
 #include "resources/ids.h"
 #include "tests/app/file_driver.h"
 #include "tests/app/program_driver.h"
 #include "tests/entry/form_driver.h"
 #include "tests/framework/modal.h"
 #include "text/char_set.h"
+#include "text/cp1252.h"
 
 namespace {
 
@@ -327,7 +331,7 @@ class Monkey {
                         p_.rightBar->actionGeometry(about).center());
       return "About...";
     }
-    const int command = roll < 12 ? res::kCmDatos : res::kCmResultados;
+    const int command = roll < 12 ? res::kCmDatos : roll < 17 ? res::kCmResultados : res::kCmBloque;
     const bool hadForm = p_.window.TransferDialog != nullptr;
     QMenu* menu = fotovuelo::testing::OpenCalculo(p_);
     if (menu == nullptr)
@@ -339,7 +343,9 @@ class Monkey {
       menu->hide();
     if (command == res::kCmDatos && !hadForm && p_.window.TransferDialog != nullptr)
       ++formsOpened;
-    return command == res::kCmDatos ? "&Datos" : "&Resultados";
+    return command == res::kCmDatos        ? "&Datos"
+           : command == res::kCmResultados ? "&Resultados"
+                                           : "&Bloque";
   }
 
   // A command of "A&rchivo", chosen with the mouse.
@@ -773,6 +779,16 @@ class Monkey {
         if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7F)
           Fail(what, "\"Dato:\" holds a control character in the record");
       }
+    }
+    // The block window, while it is open, draws the report held, says why
+    // it cannot, or says there is no report.
+    if (const auto* block = p_.window.BlockWindow(); block != nullptr && block->IsWindow()) {
+      const bool reported = fotovuelo::buffer_Tesmara.data()[0] != '\0';
+      const std::string said = fotovuelo::cp1252::ToUtf8(block->Message());
+      if (reported && !block->HasDocument() && said.rfind("No se puede dibujar", 0) != 0)
+        Fail(what, "beside a report the block window says: " + said);
+      if (!reported && (block->HasDocument() || said.rfind("No hay ning", 0) != 0))
+        Fail(what, "with no report the block window shows a block or says: " + said);
     }
     // The form's fields as they stand.
     if (form != nullptr) {

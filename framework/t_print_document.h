@@ -1,0 +1,33 @@
+// The printed document: A4 pages with margins, a header (the document's
+// title at the left, its date at the right) and the page's number in the
+// footer; pages of monospace text in the program's own "Courier" (its metric
+// twin, as the dialogs resolve it), then a table, then a picture on a page of
+// its own. Written as PDF by the toolkit's PDF writer, which needs no
+// printer and works on every platform, the offscreen one included.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace framework {
+
+struct TPrintTable {
+  std::string title;                           // Windows-1252, above the table
+  std::vector<std::string> header;             // UTF-8
+  std::vector<std::vector<std::string>> rows;  // UTF-8, each as long as the header
+};
+
+struct TPrintDocument {
+  std::string title;  // Windows-1252: the header's left
+  std::string date;   // Windows-1252: the header's right
+  // Windows-1252, lines ending in CR LF or LF; a line too long for the page
+  // goes on in the next line.
+  std::string text;
+  TPrintTable table;  // none when it has no header
+  std::string svg;    // UTF-8 SVG; empty: no picture
+};
+
+// The document as the bytes of a PDF file.
+std::string PdfOf(const TPrintDocument& document);
+
+}  // namespace framework
