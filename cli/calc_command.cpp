@@ -30,10 +30,12 @@ namespace {
 // Reads a form file, which may be a saved flight, through the flight file's
 // reader: "-" is standard input. The 27 keys of the form are computed; the
 // information lines and the "Dato:" text describe the block in the exports;
-// the rest of a flight (purpose, zone) is not used.
+// the planning keys feed the analysis and the flight order; the rest of a
+// flight (purpose, zone) is not used.
 std::optional<std::string> ReadFormFile(const std::string& path,
                                         std::vector<std::pair<const CalcKey*, std::string>>& out,
-                                        std::vector<std::string>& information) {
+                                        std::vector<std::string>& information,
+                                        analysis::PlanningTexts& planning) {
   flightfile::Entries entries;
   const auto problem = path == "-" ? flightfile::ReadEntries(stdin, "<stdin>", entries)
                                    : flightfile::ReadEntriesFromPath(path, entries);
@@ -48,6 +50,8 @@ std::optional<std::string> ReadFormFile(const std::string& path,
       info.push_back(entry.value);
     else if (entry.key->kind == flightfile::KeyKind::kNote)
       note = entry.value;
+    else if (entry.key->kind == flightfile::KeyKind::kPlanning)
+      planning[*entry.key->planning] = entry.value;
   }
   information = InformationOf(info, note);
   return std::nullopt;
@@ -155,14 +159,16 @@ std::vector<std::string> ParserArguments(const std::vector<std::string>& args) {
 }
 
 // The form: empty or the worked flight, then the form file's settings, then
-// the options'.
+// the options'. The form file's planning texts go to `planning`, which the
+// planning options override later.
 std::variant<FormTexts, Stop> BuildForm(bool example, const std::string& form_path,
                                         const KeyOptions& keys, GivenFields& given,
-                                        std::vector<std::string>& information) {
+                                        std::vector<std::string>& information,
+                                        analysis::PlanningTexts& planning) {
   FormTexts form = example ? FormTexts::WorkedFlight() : FormTexts{};
   std::vector<std::pair<const CalcKey*, std::string>> settings;
   if (!form_path.empty()) {
-    if (auto error = ReadFormFile(form_path, settings, information))
+    if (auto error = ReadFormFile(form_path, settings, information, planning))
       return Stop{*error, kExitUsage};
   }
   for (const auto& [key, option] : keys.options) {
@@ -268,7 +274,7 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
   }
 
   std::vector<std::string> information;
-  auto form = BuildForm(example, form_path, keys, request.given, information);
+  auto form = BuildForm(example, form_path, keys, request.given, information, request.planning);
   if (auto* stop = std::get_if<Stop>(&form))
     return std::move(*stop);
   request.form = std::move(std::get<FormTexts>(form));
