@@ -18,6 +18,7 @@
 #include "cli/planning_keys.h"
 #include "compute/calculo.h"
 #include "exports/export_format.h"
+#include "exports/flight_analysis.h"
 #include "files/file_writer.h"
 #include "flightfile/flight_file.h"
 #include "text/cp1252.h"
@@ -325,12 +326,26 @@ std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& request) {
     }
     return stop;
   }
-  // The bank angle orders the strips (analysis/block_flight.h).
+  // The bank angle orders the strips (analysis/block_flight.h); JSON also
+  // carries the whole analysis, so it reads every planning text.
   exports::ExportOptions options = request.export_options;
-  const auto bank = BankAngleOf(request.planning);
+  std::variant<double, analysis::PlanningRefusal> bank = 0.0;
+  std::optional<analysis::PlanningInputs> planning;
+  if (json) {
+    auto inputs = analysis::ReadPlanning(request.planning);
+    if (auto* refusal = std::get_if<analysis::PlanningRefusal>(&inputs)) {
+      bank = std::move(*refusal);
+    } else {
+      planning = std::get<analysis::PlanningInputs>(inputs);
+      bank = planning->bank_angle_deg;
+    }
+  } else {
+    bank = BankAngleOf(request.planning);
+  }
   if (const auto* refusal = std::get_if<analysis::PlanningRefusal>(&bank)) {
     const std::string key(analysis::PlanningInfo(refusal->field).key);
-    Stop stop{"cannot order the flight lines: --" + key + ": " + refusal->EnglishMessage(),
+    Stop stop{(json ? "cannot analyse the flight: --" : "cannot order the flight lines: --") + key +
+                  ": " + refusal->EnglishMessage(),
               kExitRefused};
     if (json) {
       std::ostringstream document;
@@ -350,7 +365,9 @@ std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& request) {
     }
     return stop;
   }
-  const auto& block = std::get<exports::FlightExport>(exported);
+  auto& block = std::get<exports::FlightExport>(exported);
+  if (planning)
+    block.analysis = exports::AnalyseFlight(block, *planning);
   output.text = exports::Render(*request.format, block);
   if (!block.Wgs84() && exports::ReadersAssumeWgs84(*request.format)) {
     output.warning = "warning: the coordinates are on the Hayford ellipsoid, not WGS 84, which " +

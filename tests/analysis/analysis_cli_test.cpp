@@ -12,6 +12,7 @@
 #include "analysis/analysis_text.h"
 #include "cli/calc_command.h"
 #include "compute/calculo.h"
+#include "exports/flight_analysis.h"
 #include "text/cp1252.h"
 
 namespace fotovuelo::cli {
@@ -29,11 +30,12 @@ Outcome Calc(std::vector<std::string> args) {
   return {status, out.str(), err.str()};
 }
 
-// The analysis text computed here from the library, for comparison.
+// The analysis text computed here from the library, for comparison: the
+// geodesy group included, as the exports lay the exact block.
 std::string Expected(const analysis::PlanningInputs& in) {
   auto flight = std::make_unique<FlightResult>();
   EXPECT_FALSE(ComputeFlight(FormTexts::WorkedFlight(), *flight));
-  return analysis::AnalysisText(analysis::ComputeAnalysis(analysis::FlightOf(*flight), in));
+  return analysis::AnalysisText(exports::AnalyseFlight(*flight, in));
 }
 
 std::string Readable(const std::string& bytes) {
