@@ -92,8 +92,12 @@ TEST(MainWindow, MenuBarHoldsArchivoCalculoAndAboutAtTheRightEnd) {
                                        {"", 132, ""},
                                        {"", 133, ""},
                                        {"", 134, ""}};
-    const std::vector<Item> calculo = {
-        {"&Datos", 111, ""}, {"&Resultados", 112, ""}, {"", -1, ""}, {"&Exit", 24310, ""}};
+    const std::vector<Item> calculo = {{"&Datos", 111, ""},
+                                       {"&Resultados", 112, ""},
+                                       {"&Planificación...", 113, ""},
+                                       {"&Análisis", 114, ""},
+                                       {"", -1, ""},
+                                       {"&Exit", 24310, ""}};
     for (const auto& [menu, expected] :
          {std::pair{bar[0]->menu(), archivo}, std::pair{bar[1]->menu(), calculo}}) {
       const QList<QAction*> items = menu->actions();
