@@ -104,6 +104,33 @@ std::string Calc(const std::string& arguments) {
   return out;
 }
 
+// The dialog's transfer walks the planning record field by field, each as
+// wide as its edit's limit: the record's widths are the fields' own.
+TEST(Planificacion, TheRecordsFieldsAreAsWideAsTheFields) {
+  const std::size_t widths[] = {sizeof TPlanningStruct::PixelSize,
+                                sizeof TPlanningStruct::CameraCycle,
+                                sizeof TPlanningStruct::Date,
+                                sizeof TPlanningStruct::UtcOffset,
+                                sizeof TPlanningStruct::SunMinElevation,
+                                sizeof TPlanningStruct::WindFrom,
+                                sizeof TPlanningStruct::WindSpeed,
+                                sizeof TPlanningStruct::BankAngle};
+  std::size_t offset = 0;
+  for (const auto& info : fotovuelo::analysis::AllPlanningFields()) {
+    const auto k = static_cast<std::size_t>(info.field);
+    EXPECT_EQ(widths[k], info.width) << info.key;
+    offset += widths[k];
+  }
+  EXPECT_EQ(offset, sizeof(TPlanningStruct));
+  // A flight's texts go into the record and come back as they were.
+  fotovuelo::flightfile::Flight flight;
+  flight.planning[PlanningField::PixelSize] = "1234.67";
+  flight.planning[PlanningField::Date] = "2026-06-21";
+  flight.planning[PlanningField::BankAngle] = "89.9";
+  EXPECT_EQ(fotovuelo::FlightOf(TTransferStruct(), fotovuelo::PlanningRecordOf(flight)).planning,
+            flight.planning);
+}
+
 TEST(Planificacion, FieldsTakeWhatTheirFieldsTakeAndARefusalChangesNothing) {
   RunProgram([&](Program& p) {
     // The labels name each field with its unit.
