@@ -57,6 +57,8 @@ struct PlanningTexts {
   const std::string& operator[](PlanningField field) const {
     return texts[static_cast<std::size_t>(field)];
   }
+
+  friend bool operator==(const PlanningTexts&, const PlanningTexts&) = default;
 };
 
 // The texts read. Nothing stands for an empty field without a default.

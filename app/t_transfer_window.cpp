@@ -2,12 +2,14 @@
 
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <variant>
 
 #include "app/caption.h"
 #include "entry/flight_record.h"
+#include "entry/t_planning_dialog.h"
 #include "entry/t_transfer_dialog.h"
 #include "files/file_writer.h"
 #include "flightfile/flight_file.h"
@@ -15,6 +17,7 @@
 #include "framework/file_dialog.h"
 #include "framework/t_dc.h"
 #include "reports/block_window.h"
+#include "reports/analysis_window.h"
 #include "reports/results.h"
 #include "resources/ids.h"
 #include "resources/module.h"
@@ -59,6 +62,8 @@ DEFINE_RESPONSE_TABLE1(TTransferWindow, framework::TWindow)
   EV_COMMAND(res::kCmDatos, CmDialog),
   EV_COMMAND(res::kCmResultados, CmTransfer),
   EV_COMMAND(res::kCmBloque, CmBloque),
+  EV_COMMAND(res::kCmPlanificacion, CmPlanificacion),
+  EV_COMMAND(res::kCmAnalisis, CmAnalisis),
   EV_COMMAND_ENABLE(res::kCmDatos, CmDialogEnable),
   EV_COMMAND(res::kCmNuevo, CmNuevo),
   EV_COMMAND(res::kCmAbrir, CmAbrir),
@@ -86,6 +91,7 @@ END_RESPONSE_TABLE;
 TTransferWindow::TTransferWindow(framework::TWindow* parent, std::string startFile)
     : framework::TWindow(parent),
       TransferStruct(),
+      PlanningStruct(fotovuelo::PlanningRecordOf(NewFlight())),
       TransferDialog(nullptr),
       Label(std::make_unique<char[]>(kLabelSize)),
       SavedFlight(NewFlight()),
@@ -110,12 +116,16 @@ bool TTransferWindow::FormOpen() const {
   return TransferDialog != nullptr && TransferDialog->IsWindow();
 }
 
+Flight TTransferWindow::StoredFlight() const {
+  return fotovuelo::FlightOf(TransferStruct, PlanningStruct);
+}
+
 Flight TTransferWindow::CurrentData() {
   if (!FormOpen())
-    return fotovuelo::FlightOf(TransferStruct);
+    return StoredFlight();
   TTransferStruct shown = TransferStruct;
   TransferDialog->Transfer(shown, framework::tdGetData);
-  return fotovuelo::FlightOf(shown);
+  return fotovuelo::FlightOf(shown, PlanningStruct);
 }
 
 bool TTransferWindow::Unsaved() {
@@ -123,7 +133,7 @@ bool TTransferWindow::Unsaved() {
 }
 
 bool TTransferWindow::RecordUnsaved() const {
-  return !SavedFlight || !fotovuelo::SameData(fotovuelo::FlightOf(TransferStruct), *SavedFlight);
+  return !SavedFlight || !fotovuelo::SameData(StoredFlight(), *SavedFlight);
 }
 
 bool TTransferWindow::CanClose() {
@@ -180,6 +190,27 @@ void TTransferWindow::BlockFollowsReport() {
   blockWindow_->Follow(computed, FilePath, CurrentData());
 }
 
+// "&Planificación...": the planning inputs in their modal dialog; what it
+// stores belongs to the flight as the form's data do (the caption, the
+// recovery copy and the question before data are lost all see it).
+void TTransferWindow::CmPlanificacion() {
+  auto dialog = std::make_unique<TPlanningDialog>(this, res::kPlanningDialog, PlanningStruct);
+  if (dialog->Execute() == framework::IDOK) {
+    KeepRecoveryCopy();
+    UpdateCaption();
+  }
+}
+
+// "&Análisis": an open form is stored into the record first, as for
+// "&Resultados", so the analysis is that of the data beside it.
+void TTransferWindow::CmAnalisis() {
+  if (FormOpen()) {
+    TransferDialog->TransferData(framework::tdGetData);
+    RecordStored();
+  }
+  fotovuelo::reports::ShowAnalysis(this, TransferStruct, PlanningStruct);
+}
+
 void TTransferWindow::CmDialogEnable(framework::TCommandEnabler& commandHandler) {
   commandHandler.Enable(TransferDialog == nullptr);
 }
@@ -191,7 +222,7 @@ void TTransferWindow::CmAcerca() {
 
 void TTransferWindow::CmNuevo() {
   if (AskToSaveChanges())
-    ReplaceRecord(TTransferStruct(), {}, NewFlight(), false);
+    ReplaceRecord(NewFlight(), {}, NewFlight(), false);
 }
 
 void TTransferWindow::CmAbrir() {
@@ -300,7 +331,7 @@ bool TTransferWindow::Save(bool askName) {
       return false;
     path = *chosen;
   }
-  const Flight flight = fotovuelo::FlightOf(TransferStruct);
+  const Flight flight = StoredFlight();
   auto written = fotovuelo::flightfile::WriteFlight(flight);
   if (auto* problem = std::get_if<fotovuelo::flightfile::FileProblem>(&written)) {
     problem->file = framework::DisplayFileName(path);
@@ -336,14 +367,15 @@ bool TTransferWindow::OpenFile(const std::string& path) {
   }
   std::error_code error;
   std::string absolute = std::filesystem::absolute(path, error).lexically_normal().string();
-  ReplaceRecord(fotovuelo::RecordOf(flight), error ? path : absolute, flight, false);
+  ReplaceRecord(flight, error ? path : absolute, flight, false);
   recent_.Add(FilePath);
   return true;
 }
 
-void TTransferWindow::ReplaceRecord(const TTransferStruct& record, const std::string& path,
+void TTransferWindow::ReplaceRecord(const Flight& flight, const std::string& path,
                                     std::optional<Flight> saved, bool sayWhy) {
-  TransferStruct = record;
+  TransferStruct = fotovuelo::RecordOf(flight);
+  PlanningStruct = fotovuelo::PlanningRecordOf(flight);
   FilePath = path;
   SavedFlight = std::move(saved);
   // The report held was of other data.
@@ -396,7 +428,7 @@ void TTransferWindow::KeepRecoveryCopy() {
     recovery_.Remove();
     return;
   }
-  const auto written = fotovuelo::flightfile::WriteFlight(fotovuelo::FlightOf(TransferStruct));
+  const auto written = fotovuelo::flightfile::WriteFlight(StoredFlight());
   if (const auto* bytes = std::get_if<std::string>(&written))
     recovery_.Write(*bytes, FilePath);
 }
@@ -464,7 +496,7 @@ void TTransferWindow::OfferRecovery() {
       if (!fotovuelo::flightfile::ReadFlightFromPath(origin, inFile))
         saved = inFile;
     }
-    ReplaceRecord(fotovuelo::RecordOf(flight), origin, std::move(saved), false);
+    ReplaceRecord(flight, origin, std::move(saved), false);
     orphan->Discard();
     return;
   }

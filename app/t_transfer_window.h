@@ -3,7 +3,9 @@
 // and paints its area black. It keeps the record as a flight file: "A&rchivo"
 // opens and saves it, asks before unsaved data would be lost, keeps a
 // recovery copy of every stored record that differs from its file, and keeps
-// the report the results show the report of the stored data.
+// the report the results show the report of the stored data. Beside the
+// record it keeps the planning inputs, which "&Planificación..." changes and
+// "&Análisis" reads with the record.
 #pragma once
 
 #include <memory>
@@ -14,6 +16,7 @@
 #include "app/flight_report.h"
 #include "app/recent_files.h"
 #include "app/recovery.h"
+#include "entry/t_planning_struct.h"
 #include "entry/t_transfer_struct.h"
 #include "flightfile/flight.h"
 #include "framework/t_command_enabler.h"
@@ -39,6 +42,9 @@ class TTransferWindow : public framework::TWindow {
 
   // The flight data record: what the data form shows and stores.
   TTransferStruct TransferStruct;
+  // The planning record beside it: what "Planificación" shows and stores.
+  // The two are saved, opened, recovered and compared with the file together.
+  TPlanningStruct PlanningStruct;
   // The data form open now, or null. Every form object is a child of this
   // window; one whose window has closed is deleted when its message arrives.
   TTransferDialog* TransferDialog;
@@ -70,6 +76,8 @@ class TTransferWindow : public framework::TWindow {
   void CmDialog();
   void CmTransfer();
   void CmBloque();
+  void CmPlanificacion();
+  void CmAnalisis();
   void CmDialogEnable(framework::TCommandEnabler& commandHandler);
   void CmAcerca();
   void CmNuevo();
@@ -103,8 +111,10 @@ class TTransferWindow : public framework::TWindow {
   // it its report; an open form shows it. The report held was of other data
   // and goes, without a word when sayWhy is false (a new or opened flight:
   // the person asked for other data).
-  void ReplaceRecord(const TTransferStruct& record, const std::string& path,
+  void ReplaceRecord(const fotovuelo::flightfile::Flight& flight, const std::string& path,
                      std::optional<fotovuelo::flightfile::Flight> saved, bool sayWhy);
+  // The stored records as a flight.
+  fotovuelo::flightfile::Flight StoredFlight() const;
   // The record has just been stored from the form.
   void RecordStored();
   // Makes the report that of the stored record, computing it again when

@@ -24,6 +24,7 @@
 #include "compute/calculo.h"
 #include "exports/export_format.h"
 #include "exports/flight_lines.h"
+#include "exports/flight_analysis.h"
 #include "files/file_writer.h"
 #include "flightfile/flight_file.h"
 #include "text/cp1252.h"
@@ -36,10 +37,12 @@ namespace {
 // Reads a form file, which may be a saved flight, through the flight file's
 // reader: "-" is standard input. The 27 keys of the form are computed; the
 // information lines and the "Dato:" text describe the block in the exports;
-// the rest of a flight (purpose, zone) is not used.
+// the planning keys feed the analysis and the flight order; the rest of a
+// flight (purpose, zone) is not used.
 std::optional<std::string> ReadFormFile(const std::string& path,
                                         std::vector<std::pair<const CalcKey*, std::string>>& out,
-                                        std::vector<std::string>& information) {
+                                        std::vector<std::string>& information,
+                                        analysis::PlanningTexts& planning) {
   flightfile::Entries entries;
   const auto problem = path == "-" ? flightfile::ReadEntries(stdin, "<stdin>", entries)
                                    : flightfile::ReadEntriesFromPath(path, entries);
@@ -54,6 +57,8 @@ std::optional<std::string> ReadFormFile(const std::string& path,
       info.push_back(entry.value);
     else if (entry.key->kind == flightfile::KeyKind::kNote)
       note = entry.value;
+    else if (entry.key->kind == flightfile::KeyKind::kPlanning)
+      planning[*entry.key->planning] = entry.value;
   }
   information = exports::InformationOf(info, note);
   return std::nullopt;
@@ -167,14 +172,16 @@ std::vector<std::string> ParserArguments(const std::vector<std::string>& args) {
 }
 
 // The form: empty or the worked flight, then the form file's settings, then
-// the options'.
+// the options'. The form file's planning texts go to `planning`, which the
+// planning options override later.
 std::variant<FormTexts, Stop> BuildForm(bool example, const std::string& form_path,
                                         const KeyOptions& keys, GivenFields& given,
-                                        std::vector<std::string>& information) {
+                                        std::vector<std::string>& information,
+                                        analysis::PlanningTexts& planning) {
   FormTexts form = example ? FormTexts::WorkedFlight() : FormTexts{};
   std::vector<std::pair<const CalcKey*, std::string>> settings;
   if (!form_path.empty()) {
-    if (auto error = ReadFormFile(form_path, settings, information))
+    if (auto error = ReadFormFile(form_path, settings, information, planning))
       return Stop{*error, kExitUsage};
   }
   for (const auto& [key, option] : keys.options) {
@@ -326,7 +333,7 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
   }
 
   std::vector<std::string> information;
-  auto form = BuildForm(example, form_path, keys, request.given, information);
+  auto form = BuildForm(example, form_path, keys, request.given, information, request.planning);
   if (auto* stop = std::get_if<Stop>(&form))
     return std::move(*stop);
   request.form = std::move(std::get<FormTexts>(form));
@@ -461,12 +468,26 @@ std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& original) {
     }
     return stop;
   }
-  // The bank angle orders the strips (analysis/block_flight.h).
+  // The bank angle orders the strips (analysis/block_flight.h); JSON also
+  // carries the whole analysis, so it reads every planning text.
   exports::ExportOptions options = request.export_options;
-  const auto bank = BankAngleOf(request.planning);
+  std::variant<double, analysis::PlanningRefusal> bank = 0.0;
+  std::optional<analysis::PlanningInputs> planning;
+  if (json) {
+    auto inputs = analysis::ReadPlanning(request.planning);
+    if (auto* refusal = std::get_if<analysis::PlanningRefusal>(&inputs)) {
+      bank = std::move(*refusal);
+    } else {
+      planning = std::get<analysis::PlanningInputs>(inputs);
+      bank = planning->bank_angle_deg;
+    }
+  } else {
+    bank = BankAngleOf(request.planning);
+  }
   if (const auto* refusal = std::get_if<analysis::PlanningRefusal>(&bank)) {
     const std::string key(analysis::PlanningInfo(refusal->field).key);
-    Stop stop{"cannot order the flight lines: --" + key + ": " + refusal->EnglishMessage(),
+    Stop stop{(json ? "cannot analyse the flight: --" : "cannot order the flight lines: --") + key +
+                  ": " + refusal->EnglishMessage(),
               kExitRefused};
     if (json) {
       std::ostringstream document;
@@ -500,6 +521,8 @@ std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& original) {
         std::to_string(block.centres.size()) + " photographs over the area; trimmed strips keep " +
         std::to_string(marks.photos_kept) + " in " + std::to_string(marks.strips_kept) + " strips");
   }
+  if (planning)
+    block.analysis = exports::AnalyseFlight(block, *planning);
   output.text = exports::Render(*request.format, block);
   if (!block.Wgs84() && exports::ReadersAssumeWgs84(*request.format)) {
     output.warning = "warning: the coordinates are on the Hayford ellipsoid, not WGS 84, which " +

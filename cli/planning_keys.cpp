@@ -7,6 +7,7 @@
 #include "analysis/analysis_text.h"
 #include "cli/calc_keys.h"
 #include "compute/calculo.h"
+#include "exports/flight_analysis.h"
 #include "text/cp1252.h"
 
 namespace fotovuelo::cli {
@@ -76,8 +77,8 @@ std::optional<std::string> AnalyseFlight(const FlightForm& form, const GivenFiel
            std::string(analysis::PlanningInfo(refusal->field).key) + ": " +
            refusal->EnglishMessage();
   }
-  const analysis::Analysis result = analysis::ComputeAnalysis(
-      analysis::FlightOf(*flight), std::get<analysis::PlanningInputs>(inputs));
+  const analysis::Analysis result =
+      exports::AnalyseFlight(*flight, std::get<analysis::PlanningInputs>(inputs));
   text = analysis::AnalysisText(result);
   return std::nullopt;
 }

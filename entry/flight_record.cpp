@@ -58,6 +58,20 @@ void ForEachText(Record& r, F f) {
   f(FormField::Gree, r.Edit_Gree);
 }
 
+// Calls f(PlanningField, record field) for the eight planning texts.
+template <class Record, class F>
+void ForEachPlanningText(Record& r, F f) {
+  using analysis::PlanningField;
+  f(PlanningField::PixelSize, r.PixelSize);
+  f(PlanningField::CameraCycle, r.CameraCycle);
+  f(PlanningField::Date, r.Date);
+  f(PlanningField::UtcOffset, r.UtcOffset);
+  f(PlanningField::SunMinElevation, r.SunMinElevation);
+  f(PlanningField::WindFrom, r.WindFrom);
+  f(PlanningField::WindSpeed, r.WindSpeed);
+  f(PlanningField::BankAngle, r.BankAngle);
+}
+
 std::uint32_t State(bool checked) {
   return checked ? framework::BF_CHECKED : framework::BF_UNCHECKED;
 }
@@ -88,6 +102,22 @@ Flight FlightOf(const TTransferStruct& r) {
   flight.info = r.ListBoxData.Get().Strings;
   flight.note = std::string(TextOf(r.LBDataEdit));
   return flight;
+}
+
+Flight FlightOf(const TTransferStruct& record, const TPlanningStruct& planning) {
+  Flight flight = FlightOf(record);
+  ForEachPlanningText(planning, [&flight](analysis::PlanningField field, const auto& text) {
+    flight.planning[field] = std::string(TextOf(text));
+  });
+  return flight;
+}
+
+TPlanningStruct PlanningRecordOf(const Flight& flight) {
+  TPlanningStruct r;
+  ForEachPlanningText(r, [&flight](analysis::PlanningField field, auto& text) {
+    Fill(text, flight.planning[field]);
+  });
+  return r;
 }
 
 TTransferStruct RecordOf(const Flight& flight) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "exports/json_writer.h"
 
@@ -182,6 +183,187 @@ void FlightLines(JsonWriter& json, const FlightExport& flight) {
   json.EndObject();
 }
 
+void OptionalQuantity(JsonWriter& json, std::string_view name, const std::optional<double>& value,
+                      std::string_view unit) {
+  if (value)
+    Quantity(json, name, *value, unit);
+}
+
+// The planning texts as the analysis read them; an empty field without a
+// default is left out, as are the figures that need it.
+void AnalysisInputs(JsonWriter& json, const analysis::PlanningInputs& in) {
+  json.Key("inputs").BeginObject(8);
+  OptionalQuantity(json, "pixel_size", in.pixel_size_um, "um");
+  OptionalQuantity(json, "camera_cycle", in.camera_cycle_s, "s");
+  if (in.date) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", in.date->year, in.date->month, in.date->day);
+    json.Key("date").String(date);
+  }
+  OptionalQuantity(json, "utc_offset", in.utc_offset_h, "h");
+  Quantity(json, "sun_min_elevation", in.sun_min_elevation_deg, "degree");
+  OptionalQuantity(json, "wind_from", in.wind_from_deg, "degree");
+  Quantity(json, "wind_speed", in.wind_speed_kmh, "km/h");
+  Quantity(json, "bank_angle", in.bank_angle_deg, "degree");
+  json.EndObject();
+}
+
+void CameraGroup(JsonWriter& json, const analysis::CameraFigures& c) {
+  json.Key("camera").BeginObject(8);
+  Quantity(json, "gsd_mean_terrain", c.gsd_mean_cm, "cm");
+  Quantity(json, "gsd_lowest_terrain", c.gsd_lowest_cm, "cm");
+  OptionalQuantity(json, "gsd_highest_terrain", c.gsd_highest_cm, "cm");
+  Quantity(json, "image_length", c.image_along_px, "px");
+  Quantity(json, "image_width", c.image_across_px, "px");
+  Quantity(json, "image_motion_at_cruise_speed", c.motion_cruise_px, "px");
+  Quantity(json, "shutter_time_for_half_a_pixel", c.half_pixel_shutter_s, "s");
+  json.EndObject();
+}
+
+void TerrainGroup(JsonWriter& json, const analysis::TerrainFigures& t) {
+  json.Key("terrain").BeginObject(8);
+  OptionalQuantity(json, "forward_overlap_highest_terrain", t.forward_highest_pct, "%");
+  OptionalQuantity(json, "side_overlap_highest_terrain", t.side_highest_pct, "%");
+  OptionalQuantity(json, "forward_overlap_lowest_terrain", t.forward_lowest_pct, "%");
+  OptionalQuantity(json, "side_overlap_lowest_terrain", t.side_lowest_pct, "%");
+  OptionalQuantity(json, "scale_number_highest_terrain", t.scale_highest, "1");
+  OptionalQuantity(json, "scale_number_lowest_terrain", t.scale_lowest, "1");
+  json.Key("terrain_reaches_altitude").Bool(t.terrain_warning);
+  json.Key("forward_overlap_below_53").Bool(t.forward_warning);
+  json.Key("side_overlap_below_10").Bool(t.side_warning);
+  json.EndObject();
+}
+
+void StereoGroup(JsonWriter& json, const analysis::StereoFigures& s) {
+  json.Key("stereo").BeginObject(8);
+  Quantity(json, "stereo_length_per_strip", s.stereo_m, "m");
+  Quantity(json, "area_length", s.area_length_m, "m");
+  Quantity(json, "shortfall", s.shortfall_m, "m");
+  Count(json, "exposures_per_strip", s.photos);
+  Count(json, "exposures_to_cover", s.photos_to_cover);
+  Count(json, "exposures_with_a_spare_at_each_end", s.photos_with_spares);
+  json.EndObject();
+}
+
+void DirectionFigures(JsonWriter& json, const analysis::Analysis& a,
+                      const analysis::DirectionFigures& d) {
+  json.BeginObject(10);
+  Quantity(json, "track", d.track_deg, "degree");
+  json.Key("holds_line").Bool(d.wind.holds_line);
+  if (d.wind.holds_line) {
+    Quantity(json, "crab_angle", d.wind.crab_deg, "degree");
+    Quantity(json, "heading", d.wind.heading_deg, "degree");
+    Quantity(json, "ground_speed", d.wind.ground_speed_kmh, "km/h");
+    Quantity(json, "headwind", d.wind.headwind_kmh, "km/h");
+    Quantity(json, "crosswind_from_the_right", d.wind.crosswind_kmh, "km/h");
+    Quantity(json, "exposure_interval", d.interval_s, "s");
+    if (a.above_mean_terrain)
+      Quantity(json, "image_motion", d.motion_um, "um");
+    OptionalQuantity(json, "image_motion_pixels", d.motion_px, "px");
+    json.Key("crab_angle_above_5").Bool(d.crab_warning);
+    json.Key("ground_speed_above_operating_speed").Bool(d.speed_warning);
+    if (d.speed_warning) {
+      OptionalQuantity(json, "airspeed_that_cures_it", d.cure_airspeed_kmh, "km/h");
+      json.Key("cure_keeps_minimum_speed").Bool(d.cure_above_min);
+    }
+    if (a.inputs.camera_cycle_s)
+      json.Key("interval_shorter_than_camera_cycle").Bool(d.cycle_warning);
+  }
+  json.EndObject();
+}
+
+void WindGroup(JsonWriter& json, const analysis::Analysis& a) {
+  const analysis::WindFigures& w = a.wind;
+  json.Key("wind").BeginObject(8);
+  json.Key("convention")
+      .String(
+          "tracks and headings clockwise from true north; the wind from where it blows; the "
+          "crab angle is the heading less the track, positive to the right");
+  json.Key("calm").Bool(w.calm);
+  if (!w.calm) {
+    Quantity(json, "wind_from", w.wind_from_deg, "degree");
+    Quantity(json, "wind_speed", w.wind_speed_kmh, "km/h");
+  }
+  Quantity(json, "airspeed", a.flight.cruise_kmh, "km/h");
+  json.Key("directions").BeginArray(10);
+  for (const analysis::DirectionFigures& d : w.directions)
+    DirectionFigures(json, a, d);
+  json.EndArray();
+  json.EndObject();
+}
+
+void TimeGroup(JsonWriter& json, const analysis::Analysis& a) {
+  const analysis::TimeFigures& t = a.time;
+  json.Key("time").BeginObject(8);
+  Quantity(json, "bank_angle", a.inputs.bank_angle_deg, "degree");
+  Quantity(json, "turn_radius", t.flight.radius_m, "m");
+  Count(json, "skip", t.flight.skip);
+  json.Key("skip_fits").Bool(t.flight.skip_fits);
+  Quantity(json, "line_length", t.line_length_m, "m");
+  Quantity(json, "turn_time", t.flight.turn_seconds, "s");
+  json.Key("wind_allows").Bool(t.wind_allows);
+  if (t.wind_allows) {
+    Quantity(json, "line_time", t.line_seconds, "s");
+    Quantity(json, "total_time", t.total_seconds, "s");
+  }
+  json.EndObject();
+}
+
+const char* CrossingName(analysis::LevelCrossing crossing) {
+  switch (crossing) {
+    case analysis::LevelCrossing::kAlwaysBelow:
+      return "always_below";
+    case analysis::LevelCrossing::kAlwaysAbove:
+      return "always_above";
+    case analysis::LevelCrossing::kCrosses:
+      return "crosses";
+  }
+  return "crosses";
+}
+
+// A level's crossing and its times, minutes after local midnight of the date.
+void Level(JsonWriter& json, std::string_view name, const analysis::LevelTimes& level) {
+  json.Key(name).BeginObject(10);
+  json.Key("crossing").String(CrossingName(level.crossing));
+  OptionalQuantity(json, "rises", level.rises_min, "min");
+  OptionalQuantity(json, "sets", level.sets_min, "min");
+  json.EndObject();
+}
+
+void SunGroup(JsonWriter& json, const analysis::SunFigures& s) {
+  json.Key("sun").BeginObject(8);
+  Quantity(json, "latitude", s.latitude_deg, "degree");
+  Quantity(json, "longitude", s.longitude_deg, "degree");
+  json.Key("times").String(s.offset_given ? "minutes after local midnight of the date"
+                                          : "minutes after midnight UTC of the date");
+  Quantity(json, "solar_noon", s.day.noon_min, "min");
+  Quantity(json, "max_elevation", s.day.max_elevation_deg, "degree");
+  Quantity(json, "min_elevation", s.min_elevation_deg, "degree");
+  Level(json, "sunrise_sunset", s.day.horizon);
+  Level(json, "window", s.day.window);
+  json.EndObject();
+}
+
+// Every figure of the analysis text, each with its unit.
+void Analysis(JsonWriter& json, const analysis::Analysis& a) {
+  json.Key("analysis").BeginObject(4);
+  AnalysisInputs(json, a.inputs);
+  if (a.camera)
+    CameraGroup(json, *a.camera);
+  TerrainGroup(json, a.terrain);
+  StereoGroup(json, a.stereo);
+  WindGroup(json, a);
+  TimeGroup(json, a);
+  if (a.sun)
+    SunGroup(json, *a.sun);
+  if (a.geodesy_max_difference_m) {
+    json.Key("geodesy").BeginObject(8);
+    Quantity(json, "max_difference", *a.geodesy_max_difference_m, "m");
+    json.EndObject();
+  }
+  json.EndObject();
+}
+
 }  // namespace
 
 std::string Json(const FlightExport& flight) {
@@ -205,6 +387,8 @@ std::string Json(const FlightExport& flight) {
   json.Key("strips").Int(flight.strips);
   json.Key("exposures_per_strip").Int(flight.exposures_per_strip);
   FlightLines(json, flight);
+  if (flight.analysis)
+    Analysis(json, *flight.analysis);
   // One centre to a line, in the report's order.
   json.Key("centres").BeginArray(4);
   for (const ExportedCentre& c : flight.centres) {

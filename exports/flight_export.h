@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "compute/calculo.h"
 #include "exports/export_texts.h"
 #include "geodesy/map_grid.h"
@@ -97,6 +98,9 @@ struct FlightExport {
   // Whether every turn within a pass of the skip order keeps two radii
   // (false: the block is narrower than one turn).
   bool skip_fits = true;
+  // The planning analysis, for the formats that show it (JSON); nothing:
+  // the format leaves it out.
+  std::optional<analysis::Analysis> analysis;
 
   const FlightInputs& inputs() const { return flight->inputs; }
   const FlightParameters& parameters() const { return flight->parameters; }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/planning_inputs.h"
 #include "compute/flight_form.h"
 
 namespace fotovuelo::flightfile {
@@ -38,6 +39,9 @@ struct Flight {
   std::vector<std::string> info;
   // The text standing in "Dato:", not yet added to the list.
   std::string note;
+  // The eight texts of the planning analysis, as typed; a file written before
+  // the analysis existed leaves them empty.
+  analysis::PlanningTexts planning;
 
   std::string& operator[](FormField field) { return texts[static_cast<std::size_t>(field)]; }
   const std::string& operator[](FormField field) const {

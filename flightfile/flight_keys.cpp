@@ -11,7 +11,7 @@ namespace fotovuelo::flightfile {
 
 namespace {
 
-constexpr std::array<FlightKey, 35> kKeys = {{
+constexpr std::array<FlightKey, 43> kKeys = {{
     {"file-version", std::nullopt, KeyKind::kFileVersion},
     {"scale", FormField::Mf},
     {"focal", FormField::f},
@@ -48,7 +48,18 @@ constexpr std::array<FlightKey, 35> kKeys = {{
     {"zone-mountain", std::nullopt, KeyKind::kYesNo, &Flight::zone_mountain},
     {"info", std::nullopt, KeyKind::kInfo},
     {"note", std::nullopt, KeyKind::kNote},
+    {"pixel-size", std::nullopt, KeyKind::kPlanning, nullptr, analysis::PlanningField::PixelSize},
+    {"camera-cycle", std::nullopt, KeyKind::kPlanning, nullptr,
+     analysis::PlanningField::CameraCycle},
+    {"date", std::nullopt, KeyKind::kPlanning, nullptr, analysis::PlanningField::Date},
+    {"utc-offset", std::nullopt, KeyKind::kPlanning, nullptr, analysis::PlanningField::UtcOffset},
+    {"sun-min-elevation", std::nullopt, KeyKind::kPlanning, nullptr,
+     analysis::PlanningField::SunMinElevation},
+    {"wind-from", std::nullopt, KeyKind::kPlanning, nullptr, analysis::PlanningField::WindFrom},
+    {"wind-speed", std::nullopt, KeyKind::kPlanning, nullptr, analysis::PlanningField::WindSpeed},
+    {"bank-angle", std::nullopt, KeyKind::kPlanning, nullptr, analysis::PlanningField::BankAngle},
 }};
+constexpr std::size_t kFirstPlanningKey = 35;
 constexpr std::size_t kFirstFormKey = 1;
 constexpr std::size_t kFormKeyCount = 27;
 
@@ -59,6 +70,19 @@ static_assert([] {
   }
   return kKeys[kFirstFormKey + kFormKeyCount - 2].kind == KeyKind::kEllipsoid &&
          kKeys[kFirstFormKey + kFormKeyCount - 1].kind == KeyKind::kCamera;
+}());
+
+// The planning keys follow the analysis's fields in their order; their names
+// are the command line's (analysis/planning_inputs.cpp names them once more
+// there, and a test holds the two together).
+static_assert([] {
+  if (kFirstPlanningKey + analysis::kPlanningFieldCount != kKeys.size())
+    return false;
+  for (std::size_t i = 0; i < analysis::kPlanningFieldCount; ++i) {
+    if (kKeys[kFirstPlanningKey + i].planning != static_cast<analysis::PlanningField>(i))
+      return false;
+  }
+  return true;
 }());
 
 // The words of a choice: the one that checks the first button, the one that
@@ -209,6 +233,13 @@ std::optional<Reason> CheckValue(const FlightKey& key, std::string_view value) {
     case KeyKind::kInfo:
     case KeyKind::kNote:
       return CheckFreeText(value);
+    case KeyKind::kPlanning:
+      // As typed into the field: its characters and its length. The rules of
+      // the quantity (a date of the calendar, a bank below 90) are the
+      // analysis's to check, as they are for the form's numbers.
+      if (const auto refusal = analysis::CheckTyped(*key.planning, value))
+        return Reason{refusal->rule_en, refusal->rule_es};
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -239,6 +270,9 @@ void StoreValue(const FlightKey& key, std::string_view value, Flight& flight) {
     case KeyKind::kNote:
       flight.note = std::string(value);
       break;
+    case KeyKind::kPlanning:
+      flight.planning[*key.planning] = std::string(value);
+      break;
   }
 }
 
@@ -262,6 +296,8 @@ std::string ValueOf(const FlightKey& key, const Flight& flight) {
       return {};
     case KeyKind::kNote:
       return flight.note;
+    case KeyKind::kPlanning:
+      return flight.planning[*key.planning];
   }
   return {};
 }

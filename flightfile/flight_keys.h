@@ -1,6 +1,7 @@
 // The keys of a flight file. The first 27 are those of fotovuelo-calc, one
 // per field of the data form with the field's own character filter and
-// length limit; the others hold the rest of the record.
+// length limit; the others hold the rest of the record, the planning keys
+// of the analysis last (the same names as fotovuelo-calc's options).
 //
 // A later key is one more row of the table in flight_keys.cpp (in the order
 // files are written), a member of Flight that holds it and, when its values
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/planning_inputs.h"
 #include "compute/flight_form.h"
 #include "flightfile/flight.h"
 
@@ -26,13 +28,15 @@ enum class KeyKind {
   kYesNo,        // a check box: yes or no
   kInfo,         // one line of the information list, once per line, in order
   kNote,         // the "Dato:" text
+  kPlanning,     // one of the eight texts of the planning analysis
 };
 
 struct FlightKey {
   std::string_view name;           // "scale", "focal", ...
   std::optional<FormField> field;  // kText: the text field it fills
   KeyKind kind = KeyKind::kText;
-  bool Flight::*check = nullptr;  // kYesNo: the check box it sets
+  bool Flight::*check = nullptr;                                   // kYesNo: the check box it sets
+  std::optional<analysis::PlanningField> planning = std::nullopt;  // kPlanning: the text it fills
 
   // Whether a file may give the key more than once.
   bool Repeats() const { return kind == KeyKind::kInfo; }

@@ -51,6 +51,9 @@ inline constexpr std::uint32_t kMultiline = 1u << 8;
 // Without it a single-line edit refuses text wider than the field; a
 // multi-line edit wraps its lines at the field's width.
 inline constexpr std::uint32_t kAutoHScroll = 1u << 9;
+// A multi-line edit the user can read, select and copy but not change; the
+// program still sets its text.
+inline constexpr std::uint32_t kReadOnly = 1u << 10;
 // Buttons.
 inline constexpr std::uint32_t kDefault = 1u << 12;  // the dialog's default push button
 // A check box or radio button that checks itself when chosen: the only kind

@@ -13,6 +13,9 @@ namespace framework::testing {
 QWidget* WidgetOf(const TWindow& window);
 // The widget of a dialog's template control by number, or null.
 QWidget* ControlOf(const TWindow& dialog, int id);
+// The widget of a template control by number inside a dialog's widget (for
+// modal dialogs, which a test meets as widgets), or null.
+QWidget* ControlIn(const QWidget& dialog, int id);
 // The command a menu item sends, or -1 for items that send none.
 int CommandOf(const QAction& action);
 

@@ -12,6 +12,8 @@ inline constexpr int kMainMenu = 110;
 inline constexpr int kCmDatos = 111;
 inline constexpr int kCmResultados = 112;
 inline constexpr int kCmBloque = 113;
+inline constexpr int kCmPlanificacion = 114;  // "&Planificación...": the planning inputs
+inline constexpr int kCmAnalisis = 115;       // "&Análisis": the planning analysis
 inline constexpr int kCmAcerca = 41;
 inline constexpr int kCmExit = framework::CM_EXIT;
 // "A&rchivo": the flight file, then the four most recent files, most
@@ -33,6 +35,8 @@ inline constexpr int kFrameIcon = 2;
 // Dialog templates: the data form and the results dialog.
 inline constexpr int kDataForm = 200;
 inline constexpr int kResultsDialog = 300;
+inline constexpr int kAnalysisDialog = 310;
+inline constexpr int kPlanningDialog = 400;
 
 // Posted by the data form to the main window when the form's window is gone.
 inline constexpr framework::TMsgId kWmDialogClosed = framework::WM_USER + 100;
@@ -107,5 +111,22 @@ inline constexpr int kStatusLine = 117;
 
 // Controls of the results dialog (template 300); "Ok" is framework::IDOK.
 inline constexpr int kEditDisplayInfo = 301;  // DisplayInfo: summary and report
+
+// Controls of the analysis window (template 310): the text, read-only, and
+// "&Copiar", which copies it whole; "Ok" is framework::IDOK.
+inline constexpr int kEditAnalysis = 311;
+inline constexpr int kCmCopiar = 312;
+
+// Controls of the planning dialog (template 400), one edit per field of the
+// analysis in the order of analysis::PlanningField; "Aceptar" is
+// framework::IDOK and "Cancelar" framework::IDCANCEL.
+inline constexpr int kEditPixelSize = 401;
+inline constexpr int kEditCameraCycle = 402;
+inline constexpr int kEditDate = 403;
+inline constexpr int kEditUtcOffset = 404;
+inline constexpr int kEditSunMinElevation = 405;
+inline constexpr int kEditWindFrom = 406;
+inline constexpr int kEditWindSpeed = 407;
+inline constexpr int kEditBankAngle = 408;
 
 }  // namespace fotovuelo::res

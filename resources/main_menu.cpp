@@ -33,6 +33,8 @@ constexpr TMenuItemTemplate kCalculo[] = {
     {TMenuItemKind::Command, "&Datos", kCmDatos, {}, false, ""},
     {TMenuItemKind::Command, "&Resultados", kCmResultados, {}, false, ""},
     {TMenuItemKind::Command, "&Bloque", kCmBloque, {}, false, ""},
+    {TMenuItemKind::Command, "&Planificación..."_cp1252, kCmPlanificacion, {}, false, ""},
+    {TMenuItemKind::Command, "&Análisis"_cp1252, kCmAnalisis, {}, false, ""},
     {TMenuItemKind::Separator, "", 0, {}, false, ""},
     {TMenuItemKind::Command, "&Exit", kCmExit, {}, false, ""},
 };

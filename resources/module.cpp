@@ -12,6 +12,8 @@ const framework::TModule& ProgramModule() {
     m.AddIcon(kFrameIcon, FrameIcon());
     m.AddDialog(kDataForm, DataFormTemplate());
     m.AddDialog(kResultsDialog, ResultsTemplate());
+    m.AddDialog(kAnalysisDialog, AnalysisTemplate());
+    m.AddDialog(kPlanningDialog, PlanningTemplate());
     return m;
   }();
   return module;

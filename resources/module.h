@@ -15,6 +15,8 @@ const framework::TIconTemplate& ProgramIcon();
 const framework::TIconTemplate& FrameIcon();
 const framework::TDialogTemplate& DataFormTemplate();
 const framework::TDialogTemplate& ResultsTemplate();
+const framework::TDialogTemplate& AnalysisTemplate();
+const framework::TDialogTemplate& PlanningTemplate();
 
 // The program's authorship notice for the About box, Windows-1252, CR LF.
 std::string_view AboutText();

@@ -95,6 +95,12 @@ class Builder {
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setFrameShape(Has(c.style, style::kBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
     edit->setPlainText(text);
+    if (Has(c.style, style::kReadOnly)) {
+      edit->setReadOnly(true);
+      // Read-only, a plain text edit is selectable by the mouse only; the
+      // keyboard's selection (Shift+arrows, Ctrl+A) and Ctrl+C stay.
+      edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
     return edit;
   }
 

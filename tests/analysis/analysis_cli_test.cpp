@@ -1,6 +1,8 @@
 // fotovuelo-calc --format analysis and the planning keys.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -10,6 +12,7 @@
 #include "analysis/analysis_text.h"
 #include "cli/calc_command.h"
 #include "compute/calculo.h"
+#include "exports/flight_analysis.h"
 #include "text/cp1252.h"
 
 namespace fotovuelo::cli {
@@ -27,11 +30,12 @@ Outcome Calc(std::vector<std::string> args) {
   return {status, out.str(), err.str()};
 }
 
-// The analysis text computed here from the library, for comparison.
+// The analysis text computed here from the library, for comparison: the
+// geodesy group included, as the exports lay the exact block.
 std::string Expected(const analysis::PlanningInputs& in) {
   auto flight = std::make_unique<FlightResult>();
   EXPECT_FALSE(ComputeFlight(FormTexts::WorkedFlight(), *flight));
-  return analysis::AnalysisText(analysis::ComputeAnalysis(analysis::FlightOf(*flight), in));
+  return analysis::AnalysisText(exports::AnalyseFlight(*flight, in));
 }
 
 std::string Readable(const std::string& bytes) {
@@ -160,6 +164,46 @@ TEST(FormatAnalysis, RefusedValuesExitThree) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, c.message);
   }
+}
+
+// A saved flight's planning keys feed the analysis; the options override
+// them one by one, and an old flight without them reads as empty fields.
+TEST(FormatAnalysis, TheFormFileCarriesThePlanningKeys) {
+  const std::string path = ::testing::TempDir() + "/planned.vuelo";
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << "# Fotovuelo flight\nfile-version = 1\n"
+            "pixel-size = 9\ncamera-cycle = 2\ndate = 2026-06-21\nutc-offset = +2\n"
+            "sun-min-elevation = 35\nwind-from = 90\nwind-speed = 40\nbank-angle = 25\n";
+  }
+  // The file gives an east wind; the option turns it to the west.
+  const Outcome r =
+      Calc({"--example", "--form", path, "--format", "analysis", "--wind-from", "270"});
+  ASSERT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_EQ(r.out, Readable(Expected(PlanningOfTheArguments())));
+
+  const Outcome from_file = Calc({"--example", "--form", path, "--format", "analysis"});
+  analysis::PlanningInputs east = PlanningOfTheArguments();
+  east.wind_from_deg = 90;
+  EXPECT_EQ(from_file.out, Readable(Expected(east)));
+
+  // An option given empty empties the file's field.
+  const Outcome emptied =
+      Calc({"--example", "--form", path, "--format", "analysis", "--pixel-size="});
+  analysis::PlanningInputs no_pixel = east;
+  no_pixel.pixel_size_um.reset();
+  EXPECT_EQ(emptied.out, Readable(Expected(no_pixel)));
+
+  // A value the field would not take as typed is refused with the file's line.
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << "scale = 15000\nbank-angle = 2O\n";
+  }
+  const Outcome bad = Calc({"--example", "--form", path, "--format", "analysis"});
+  EXPECT_EQ(bad.status, kExitUsage);
+  EXPECT_EQ(bad.err, "fotovuelo-calc: " + path +
+                         ":2: bank-angle: does not take the character 'O' (it takes \"0-9.\")\n");
+  std::remove(path.c_str());
 }
 
 TEST(FormatAnalysis, HelpListsThePlanningKeys) {

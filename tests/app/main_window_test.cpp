@@ -98,6 +98,8 @@ TEST(MainWindow, MenuBarHoldsArchivoCalculoAndAboutAtTheRightEnd) {
     const std::vector<Item> calculo = {{"&Datos", 111, ""},
                                        {"&Resultados", 112, ""},
                                        {"&Bloque", 113, ""},
+                                       {"&Planificación...", 114, ""},
+                                       {"&Análisis", 115, ""},
                                        {"", -1, ""},
                                        {"&Exit", 24310, ""}};
     for (const auto& [menu, expected] :

@@ -8,10 +8,13 @@
 // character), a terminated report that, with no form open, is the report of
 // the record (or none when the record cannot be computed), a caption that
 // names the file and marks it exactly when the record differs from it, a
-// recovery copy that holds the record exactly when it does, and a record
-// that changes only on "&Close", "&Resultados" or a command of "A&rchivo";
-// the block window ("&Bloque"), while open, draws the report's block or says
-// why it cannot, and says so when there is no report.
+// recovery copy that holds the record exactly when it does, a record
+// that changes only on "&Close", "&Resultados", "&Análisis" or a command of
+// "A&rchivo", and planning data that change only when "Planificación" is
+// accepted or by a command of "A&rchivo" (the planning dialog is answered with
+// random texts in its fields, "Aceptar", "Cancelar" or Esc); the block window
+// ("&Bloque"), while open, draws the report's block or says why it cannot,
+// and says so when there is no report.
 // A paste opens no box, keeps only characters it brought, in their order,
 // and when it keeps less than its cleaned text the status line says so; a
 // user's change clears that line, "&Calcular" fills it when it computes and
@@ -53,6 +56,7 @@
 #include "compute/flight_form.h"
 #include "compute/report.h"
 #include "entry/flight_record.h"
+#include "entry/t_planning_dialog.h"
 #include "entry/t_transfer_dialog.h"
 #include "flightfile/flight_file.h"
 #include "reports/block_window.h"
@@ -249,6 +253,8 @@ class Monkey {
     for (event_ = 1; event_ <= events && !::testing::Test::HasFatalFailure() && failures_ < 5;
          ++event_) {
       const RecordSnapshot before(p_.window.TransferStruct);
+      const fotovuelo::analysis::PlanningTexts planningBefore = Planning();
+      planningAccepted_ = false;
       closeClicked_ = false;
       resultsChosen_ = false;
       const int calcularBefore = calcularPressed;
@@ -274,8 +280,12 @@ class Monkey {
       CheckCalcular(what, calcularPressed != calcularBefore, refusals != refusalsBefore);
       if (!(RecordSnapshot(p_.window.TransferStruct) == before) && !closeClicked_ &&
           !resultsChosen_ && !fileCommand_) {
-        Fail(what, "the record changed without \"&Close\", \"&Resultados\" or \"A&rchivo\"");
+        Fail(what,
+             "the record changed without \"&Close\", \"&Resultados\", \"&Análisis\" or "
+             "\"A&rchivo\"");
       }
+      if (!(Planning() == planningBefore) && !planningAccepted_ && !fileCommand_)
+        Fail(what, "the planning data changed without \"Aceptar\" or \"A&rchivo\"");
     }
     // A question or a dialog the last event opened is answered before the
     // program is closed.
@@ -291,7 +301,9 @@ class Monkey {
   int refusals = 0;
   int reportsWritten = 0;  // distinct reports, one after the other
   int pastesIntoFields = 0;
-  int pastesCut = 0;  // pastes that kept less than their cleaned text
+  int pastesCut = 0;         // pastes that kept less than their cleaned text
+  int planningAnswered = 0;  // answers to "Planificación"
+  int planningStored = 0;    // of them, the ones that changed the planning data
 
  private:
   // One random event; says what it was.
@@ -331,21 +343,35 @@ class Monkey {
                         p_.rightBar->actionGeometry(about).center());
       return "About...";
     }
-    const int command = roll < 12 ? res::kCmDatos : roll < 17 ? res::kCmResultados : res::kCmBloque;
+    const int command = roll < 9    ? res::kCmDatos
+                        : roll < 12 ? res::kCmResultados
+                        : roll < 14 ? res::kCmBloque
+                        : roll < 17 ? res::kCmPlanificacion
+                                    : res::kCmAnalisis;
     const bool hadForm = p_.window.TransferDialog != nullptr;
     QMenu* menu = fotovuelo::testing::OpenCalculo(p_);
     if (menu == nullptr)
       return "no menu";
     QAction* action = fotovuelo::testing::ActionWithCommand(*menu, command);
-    resultsChosen_ = command == res::kCmResultados && action->isEnabled();
+    // "&Resultados" and "&Análisis" store an open form first.
+    resultsChosen_ =
+        (command == res::kCmResultados || command == res::kCmAnalisis) && action->isEnabled();
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     if (menu->isVisible())  // a greyed item leaves its menu open
       menu->hide();
     if (command == res::kCmDatos && !hadForm && p_.window.TransferDialog != nullptr)
       ++formsOpened;
-    return command == res::kCmDatos        ? "&Datos"
-           : command == res::kCmResultados ? "&Resultados"
-                                           : "&Bloque";
+    switch (command) {
+      case res::kCmDatos:
+        return "&Datos";
+      case res::kCmResultados:
+        return "&Resultados";
+      case res::kCmBloque:
+        return "&Bloque";
+      case res::kCmPlanificacion:
+        return "&Planificación...";
+    }
+    return "&Análisis";
   }
 
   // A command of "A&rchivo", chosen with the mouse.
@@ -670,6 +696,12 @@ class Monkey {
 
   void Answer(QWidget* modal) {
     ++modalsAnswered;
+    // The dialog, not its refusals' boxes, which carry its title.
+    if (modal->windowTitle() == QString::fromUtf8("Planificación") &&
+        qobject_cast<QMessageBox*>(modal) == nullptr) {
+      AnswerPlanning(modal);
+      return;
+    }
     if (modal->windowTitle() == "No se puede calcular el vuelo")
       ++refusals;
     if (auto* files = qobject_cast<QFileDialog*>(modal)) {
@@ -716,6 +748,49 @@ class Monkey {
       else
         QTest::keyClick(modal, Qt::Key_Escape);
     }
+  }
+
+  // The planning dialog: random texts into random fields (what its filters
+  // let through stays), then "Aceptar", which a refusal keeps open for a
+  // later tick, or "Cancelar" or Esc, which store nothing.
+  void AnswerPlanning(QWidget* dialog) {
+    ++planningAnswered;
+    const fotovuelo::analysis::PlanningTexts before = Planning();
+    static const char* const kTexts[] = {"9",    "4.6", "2026-06-21", "2026-02-30", "+2", "-3.5",
+                                         "15",   "270", "40",         "0",          "89", "90",
+                                         "1.2.", "",    "x7",         "999999",     "30", "-"};
+    // From the answers' own sequence, as every answer is, so that the events'
+    // sequence stays that of the seed.
+    const auto fields = closer_() % 3;
+    for (std::size_t i = 0; i < fields; ++i) {
+      const auto field = static_cast<fotovuelo::analysis::PlanningField>(
+          closer_() % fotovuelo::analysis::kPlanningFieldCount);
+      auto* edit = qobject_cast<QLineEdit*>(
+          framework::testing::ControlIn(*dialog, TPlanningDialog::ControlIdOf(field)));
+      if (edit == nullptr)
+        continue;
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Delete);
+      QTest::keyClicks(edit, kTexts[closer_() % std::size(kTexts)]);
+    }
+    const int roll = static_cast<int>(closer_() % 4);
+    if (roll < 2) {
+      planningAccepted_ = true;
+      QTest::mouseClick(
+          qobject_cast<QAbstractButton*>(framework::testing::ControlIn(*dialog, framework::IDOK)),
+          Qt::LeftButton);
+    } else if (roll == 2) {
+      QTest::mouseClick(qobject_cast<QAbstractButton*>(
+                            framework::testing::ControlIn(*dialog, framework::IDCANCEL)),
+                        Qt::LeftButton);
+    } else {
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    }
+    planningStored += !(Planning() == before);
+  }
+
+  fotovuelo::analysis::PlanningTexts Planning() const {
+    return fotovuelo::FlightOf(p_.window.TransferStruct, p_.window.PlanningStruct).planning;
   }
 
   // Lets posted messages and deferred deletions run, as the message loop
@@ -827,7 +902,8 @@ class Monkey {
         nullptr) {
       Fail(what, "the report is not terminated within its buffer");
     }
-    const fotovuelo::flightfile::Flight stored = fotovuelo::FlightOf(p_.window.TransferStruct);
+    const fotovuelo::flightfile::Flight stored =
+        fotovuelo::FlightOf(p_.window.TransferStruct, p_.window.PlanningStruct);
     if (form == nullptr) {
       // The report is that of the record, or none when it cannot be computed.
       const fotovuelo::FormTexts input = stored.Form();
@@ -885,6 +961,7 @@ class Monkey {
   int failures_ = 0;
   bool closeClicked_ = false;
   bool resultsChosen_ = false;
+  bool planningAccepted_ = false;  // "Aceptar" pressed in "Planificación"
   bool fileCommand_ = false;
   QTemporaryDir dir_;
   fotovuelo::ReportBuffer ownReport_;
@@ -926,7 +1003,8 @@ TEST(Monkey, RandomEventsKeepTheProgramsPromises) {
                     << " file commands (" << monkey.filesChosen << " files chosen), "
                     << monkey.modalsAnswered << " modal windows answered, "
                     << monkey.pastesIntoFields << " pastes into fields (" << monkey.pastesCut
-                    << " cut and said)";
+                    << " cut and said), " << monkey.planningAnswered << " planning dialogs ("
+                    << monkey.planningStored << " stored)";
           }
           fotovuelo::testing::CloseDiscarding(p);
         },

@@ -41,6 +41,10 @@ TEST(FlightFile, WritesTheFormatAsDefined) {
   flight.zone_urban = true;
   flight.info = {"Formato=SR", "Ampliación \"5\" # veces"_es, "C:\\vuelos\t€"_es, ""};
   flight.note = " a medias ";
+  flight.planning[analysis::PlanningField::PixelSize] = "4.6";
+  flight.planning[analysis::PlanningField::Date] = "2026-06-21";
+  flight.planning[analysis::PlanningField::UtcOffset] = "-3.5";
+  flight.planning[analysis::PlanningField::WindFrom] = "270";
   EXPECT_EQ(Written(flight),
             "# Fotovuelo flight\n"
             "file-version = 1\n"
@@ -58,7 +62,36 @@ TEST(FlightFile, WritesTheFormatAsDefined) {
             "info = \"Ampliación \\\"5\\\" # veces\"\n"
             "info = \"C:\\\\vuelos\t€\"\n"
             "info = \"\"\n"
-            "note = \" a medias \"\n");
+            "note = \" a medias \"\n"
+            "pixel-size = 4.6\ncamera-cycle = \"\"\ndate = 2026-06-21\nutc-offset = -3.5\n"
+            "sun-min-elevation = \"\"\nwind-from = 270\nwind-speed = \"\"\nbank-angle = \"\"\n");
+}
+
+// A file written before the planning keys existed reads as it did, the
+// analysis's texts empty; the keys' names are the command line's.
+TEST(FlightFile, PlanningKeys) {
+  const std::string old_file =
+      "# Fotovuelo flight\nfile-version = 1\nscale = 15000\nfocal = 152.4\n"
+      "info = \"Formato=SR\"\nnote = \"\"\n";
+  Flight flight;
+  ASSERT_FALSE(ReadFlight(old_file, "old.vuelo", flight));
+  EXPECT_EQ(flight[FormField::Mf], "15000");
+  EXPECT_EQ(flight.planning, analysis::PlanningTexts{});
+
+  Flight planned;
+  ASSERT_FALSE(ReadFlight("bank-angle = 25\nwind-speed = 40 # gusts\nsun-min-elevation = \"\"\n",
+                          "new.vuelo", planned));
+  analysis::PlanningTexts expected;
+  expected[analysis::PlanningField::BankAngle] = "25";
+  expected[analysis::PlanningField::WindSpeed] = "40";
+  EXPECT_EQ(planned.planning, expected);
+
+  for (const analysis::PlanningFieldInfo& info : analysis::AllPlanningFields()) {
+    const FlightKey* key = FindKey(info.key);
+    ASSERT_NE(key, nullptr) << info.key;
+    EXPECT_EQ(key->kind, KeyKind::kPlanning);
+    EXPECT_EQ(key->planning, info.field);
+  }
 }
 
 // What each field accepts, as a list of characters.
@@ -113,6 +146,8 @@ Flight RandomFlight(std::mt19937& random) {
   for (std::size_t i = 0; i < lines; ++i)
     flight.info.push_back(RandomText(random, kFree, kFreeTextWidth - 1));
   flight.note = RandomText(random, kFree, kFreeTextWidth - 1);
+  for (const analysis::PlanningFieldInfo& info : analysis::AllPlanningFields())
+    flight.planning[info.field] = RandomText(random, Alphabet(info.filter), info.width - 1);
   return flight;
 }
 
@@ -218,6 +253,10 @@ TEST(FlightFile, BadFilesAreRefusedWithTheirLineAndChangeNothing) {
        "the text is not UTF-8 (byte 0xE9 in column 8)"},
       {"# ok\n# caf\xC3\n", 2, "the text is not UTF-8 (byte 0xC3 in column 6)"},
       {"# \xC0\xAF overlong\n", 1, "the text is not UTF-8 (byte 0xC0 in column 3)"},
+      {"pixel-size = 4,6\n", 1, "pixel-size: does not take the character ',' (it takes \"0-9.\")"},
+      {"date = 2026-06-21T10\n", 1, "date: does not take the character 'T' (it takes \"0-9-\")"},
+      {"wind-from = 270\nwind-from = 90\n", 2, "key 'wind-from' was already given on line 1"},
+      {"utc-offset = +10.5000\n", 1, "utc-offset: takes at most 6 characters"},
       {"scale = 1\n# " + std::string(4095, 'x') + "\n", 2,
        "the line is longer than 4096 characters; this is not a flight file"},
   };

@@ -7,11 +7,18 @@
 // computed block has at most kMaxCentres centres, none past a pole, and no
 // step that turns the longitude by more than kMaxStepLongitudeChange.
 //
+// A computed flight then goes to the planning analysis with the eight
+// planning texts: they are refused with a rule naming their field, or give an
+// analysis whose every figure is finite and whose text holds no infinity or
+// NaN. An empty planning text is an empty field, so old inputs of the corpus
+// (without planning texts) still reach the analysis, with its defaults.
+//
 // Input: a byte for the ellipsoid and one for the camera (odd: the first
 // button, "WGS 84" or "Analógico"; else bit 1 set: neither; else the second),
-// then the 25 texts in the computation's order, separated by '|'. Each text
-// keeps only the characters its field's filter lets through and at most as
-// many as its edit accepts, as typing into the form would.
+// then the 25 texts in the computation's order and the 8 planning texts in
+// the analysis's, separated by '|'. Each text keeps only the characters its
+// field's filter lets through and at most as many as its edit accepts, as
+// typing into the form or the planning dialog would.
 //
 //   bash scripts/fuzz.sh calculo [seconds]
 #include <algorithm>
@@ -20,9 +27,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "analysis/analysis.h"
+#include "analysis/analysis_text.h"
+#include "analysis/planning_inputs.h"
 #include "compute/calculo.h"
 #include "text/char_set.h"
 #include "text/cp1252.h"
@@ -116,6 +128,89 @@ void CheckBlock(const ExposureCentres& c) {
   }
 }
 
+bool Finite(double value) {
+  return std::isfinite(value);
+}
+bool Finite(const std::optional<double>& value) {
+  return !value || std::isfinite(*value);
+}
+
+// Every figure of the analysis is a finite number.
+void CheckAnalysis(const analysis::Analysis& a) {
+  if (a.camera) {
+    const analysis::CameraFigures& c = *a.camera;
+    if (!Finite(c.gsd_mean_cm) || !Finite(c.gsd_lowest_cm) || !Finite(c.gsd_highest_cm) ||
+        !Finite(c.image_along_px) || !Finite(c.image_across_px) || !Finite(c.motion_cruise_px) ||
+        !Finite(c.half_pixel_shutter_s)) {
+      Fail("a camera figure is not finite");
+    }
+  }
+  const analysis::TerrainFigures& t = a.terrain;
+  if (!Finite(t.forward_highest_pct) || !Finite(t.side_highest_pct) ||
+      !Finite(t.forward_lowest_pct) || !Finite(t.side_lowest_pct) || !Finite(t.scale_highest) ||
+      !Finite(t.scale_lowest)) {
+    Fail("a terrain figure is not finite");
+  }
+  if (!Finite(a.stereo.stereo_m) || !Finite(a.stereo.shortfall_m) || a.stereo.shortfall_m < 0 ||
+      a.stereo.photos_to_cover < 0 || a.stereo.photos_with_spares < a.stereo.photos_to_cover) {
+    Fail("a stereo figure is out of its range");
+  }
+  for (const analysis::DirectionFigures& d : a.wind.directions) {
+    if (!d.wind.holds_line)
+      continue;
+    if (!Finite(d.wind.crab_deg) || !Finite(d.wind.heading_deg) ||
+        !Finite(d.wind.ground_speed_kmh) || d.wind.ground_speed_kmh <= 0 || !Finite(d.interval_s) ||
+        !Finite(d.motion_px)) {
+      Fail("a wind figure is not finite");
+    }
+  }
+  if (!Finite(a.time.flight.radius_m) || !Finite(a.time.flight.turn_seconds) ||
+      a.time.flight.turn_seconds < 0 || a.time.flight.skip < 1 ||
+      (a.time.wind_allows && (!Finite(a.time.total_seconds) || a.time.total_seconds < 0))) {
+    Fail("a time figure is out of its range");
+  }
+  if (a.sun) {
+    const analysis::SunDay& d = a.sun->day;
+    if (!Finite(d.noon_min) || !Finite(d.max_elevation_deg) || d.max_elevation_deg > 90 ||
+        d.max_elevation_deg < -90 || !Finite(d.horizon.rises_min) || !Finite(d.horizon.sets_min) ||
+        !Finite(d.window.rises_min) || !Finite(d.window.sets_min)) {
+      Fail("a sun figure is out of its range");
+    }
+  }
+}
+
+// Whether `word` stands in the text as a word of its own, in any case.
+bool HasWord(std::string_view text, std::string_view word) {
+  const auto letter = [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
+  for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
+    std::size_t k = 0;
+    while (k < word.size() && (text[i + k] | 0x20) == word[k])
+      ++k;
+    if (k == word.size() && (i == 0 || !letter(text[i - 1])) &&
+        (i + k == text.size() || !letter(text[i + k]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void Analyse(const FlightResult& result, const analysis::PlanningTexts& planning) {
+  const auto inputs = analysis::ReadPlanning(planning);
+  if (const auto* refusal = std::get_if<analysis::PlanningRefusal>(&inputs)) {
+    if (refusal->rule_es.empty() || refusal->rule_en.empty() ||
+        static_cast<std::size_t>(refusal->field) >= analysis::kPlanningFieldCount) {
+      Fail("a planning refusal without its field or its rule");
+    }
+    return;
+  }
+  const analysis::Analysis a = analysis::ComputeAnalysis(
+      analysis::FlightOf(result), std::get<analysis::PlanningInputs>(inputs));
+  CheckAnalysis(a);
+  const std::string text = analysis::AnalysisText(a);
+  if (HasWord(text, "inf") || HasWord(text, "nan") || text.find(" = --") != std::string::npos)
+    Fail("the analysis text holds a figure that is not a number");
+}
+
 // One of a pair of radio buttons from a byte: the first, neither or the second.
 void Choose(std::uint8_t byte, unsigned& first, unsigned& second) {
   first = byte & 1u;
@@ -130,17 +225,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FormTexts form;
   Choose(data[0], form.wgs84, form.hayford);
   Choose(data[1], form.analogico, form.digital);
+  analysis::PlanningTexts planning;
   std::size_t field = 0;
-  for (std::size_t i = 2; i < size && field < kFormFieldCount; ++i) {
+  for (std::size_t i = 2; i < size && field < kFormFieldCount + analysis::kPlanningFieldCount;
+       ++i) {
     const char c = static_cast<char>(data[i]);
     if (c == '|') {
       ++field;
       continue;
     }
-    const FormFieldInfo& info = AllFields()[field];
-    std::string& text = form.texts[field];
-    if (CharSet(info.filter).Has(c) && text.size() + 1 < info.width)
-      text.push_back(c);
+    if (field < kFormFieldCount) {
+      const FormFieldInfo& info = AllFields()[field];
+      std::string& text = form.texts[field];
+      if (CharSet(info.filter).Has(c) && text.size() + 1 < info.width)
+        text.push_back(c);
+    } else {
+      const analysis::PlanningFieldInfo& info =
+          analysis::AllPlanningFields()[field - kFormFieldCount];
+      std::string& text = planning[info.field];
+      if (CharSet(info.filter).Has(c) && text.size() + 1 < info.width)
+        text.push_back(c);
+    }
   }
 
   // The buffer is filled with a mark first so that a report that forgot its
@@ -184,5 +289,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (report.find(first) == std::string_view::npos)
       Fail("the first exposure line is not labelled as the block's size asks");
   }
+  Analyse(result, planning);
   return 0;
 }
