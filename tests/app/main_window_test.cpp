@@ -95,12 +95,9 @@ TEST(MainWindow, MenuBarHoldsArchivoCalculoAndAboutAtTheRightEnd) {
                                        {"", 132, ""},
                                        {"", 133, ""},
                                        {"", 134, ""}};
-    const std::vector<Item> calculo = {{"&Datos", 111, ""},
-                                       {"&Resultados", 112, ""},
-                                       {"&Bloque", 113, ""},
-                                       {"&Planificación...", 114, ""},
-                                       {"&Análisis", 115, ""},
-                                       {"", -1, ""},
+    const std::vector<Item> calculo = {{"&Datos", 111, ""},    {"&Resultados", 112, ""},
+                                       {"&Bloque", 113, ""},   {"&Planificación...", 114, ""},
+                                       {"&Análisis", 115, ""}, {"", -1, ""},
                                        {"&Exit", 24310, ""}};
     for (const auto& [menu, expected] :
          {std::pair{bar[0]->menu(), archivo}, std::pair{bar[1]->menu(), calculo}}) {
