@@ -286,4 +286,13 @@ std::variant<PlanningInputs, PlanningRefusal> ReadPlanning(const PlanningTexts& 
   return in;
 }
 
+std::variant<double, PlanningRefusal> BankAngleOf(const PlanningTexts& planning) {
+  PlanningTexts bank;
+  bank[PlanningField::BankAngle] = planning[PlanningField::BankAngle];
+  auto inputs = ReadPlanning(bank);
+  if (auto* refusal = std::get_if<PlanningRefusal>(&inputs))
+    return std::move(*refusal);
+  return std::get<PlanningInputs>(inputs).bank_angle_deg;
+}
+
 }  // namespace fotovuelo::analysis

@@ -94,4 +94,9 @@ std::optional<PlanningRefusal> CheckTyped(PlanningField field, std::string_view 
 // refusal stops the reading.
 std::variant<PlanningInputs, PlanningRefusal> ReadPlanning(const PlanningTexts& texts);
 
+// The bank angle, degrees, that orders the strips of the exports: the
+// "bank-angle" text read as ReadPlanning reads it (20 when empty), or its
+// refusal. The other planning texts do not touch the exports and are not read.
+std::variant<double, PlanningRefusal> BankAngleOf(const PlanningTexts& planning);
+
 }  // namespace fotovuelo::analysis

@@ -395,7 +395,7 @@ std::variant<AreaCover, Stop> CoverTheArea(const CalcRequest& request, FormTexts
   area::CoverOptions options;
   options.azimuth_deg = request.area_azimuth;
   options.margin_m = request.area_margin;
-  const auto bank = BankAngleOf(request.planning);
+  const auto bank = analysis::BankAngleOf(request.planning);
   if (const auto* bank_angle = std::get_if<double>(&bank))
     options.bank_angle_deg = *bank_angle;
   auto cover = area::CoverArea(*result.local, result.steps, options);
@@ -482,7 +482,7 @@ std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& original) {
       bank = planning->bank_angle_deg;
     }
   } else {
-    bank = BankAngleOf(request.planning);
+    bank = analysis::BankAngleOf(request.planning);
   }
   if (const auto* refusal = std::get_if<analysis::PlanningRefusal>(&bank)) {
     const std::string key(analysis::PlanningInfo(refusal->field).key);

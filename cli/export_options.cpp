@@ -59,14 +59,5 @@ void ApplyExportTexts(const ExportTextOptions& options, const std::string& form_
   out.information = std::move(information);
 }
 
-std::variant<double, analysis::PlanningRefusal> BankAngleOf(
-    const analysis::PlanningTexts& planning) {
-  analysis::PlanningTexts bank;
-  bank[analysis::PlanningField::BankAngle] = planning[analysis::PlanningField::BankAngle];
-  auto inputs = analysis::ReadPlanning(bank);
-  if (auto* refusal = std::get_if<analysis::PlanningRefusal>(&inputs))
-    return std::move(*refusal);
-  return std::get<analysis::PlanningInputs>(inputs).bank_angle_deg;
-}
 
 }  // namespace fotovuelo::cli

@@ -41,10 +41,5 @@ std::optional<std::string> CheckExportTextOptions(const ExportTextOptions& optio
 void ApplyExportTexts(const ExportTextOptions& options, const std::string& form_path,
                       std::vector<std::string> information, exports::ExportOptions& out);
 
-// The bank angle, degrees, that orders the strips: --bank-angle read as the
-// analysis reads it (20 when empty), or its refusal. The other planning keys
-// do not touch the exports and are not read here.
-std::variant<double, analysis::PlanningRefusal> BankAngleOf(
-    const analysis::PlanningTexts& planning);
 
 }  // namespace fotovuelo::cli

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/planning_inputs.h"
 #include "exports/flight_lines.h"
 #include "text/cp1252.h"
 
@@ -21,6 +22,12 @@ std::variant<DesktopBlock, std::string> ComputeBlock(const FormTexts& form,
   if (!filePath.empty())
     options.name = exports::BlockNameOfFile(filePath);
   options.information = exports::InformationOf(data.info, data.note);
+  // The strips in the order the flight's own bank angle gives, as
+  // fotovuelo-calc --form orders them.
+  const auto bank = analysis::BankAngleOf(data.planning);
+  if (const auto* refusal = std::get_if<analysis::PlanningRefusal>(&bank))
+    return refusal->SpanishMessage();
+  options.bank_angle_deg = std::get<double>(bank);
   auto exported = exports::MakeFlightExport(*out.result, options);
   if (std::holds_alternative<std::string>(exported)) {
     const ExposureCentres& centres = out.result->centres;

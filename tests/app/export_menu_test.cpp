@@ -3,6 +3,7 @@
 // --format ...` writes for the same saved flight, byte for byte; the Hayford
 // warning, a write that fails and an export with no report each say so in a
 // Spanish box.
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -116,7 +117,12 @@ TEST(ExportMenu, EveryTypeWritesWhatTheCommandLineWritesForTheSameFile) {
     EXPECT_TRUE(said.startsWith(QString::fromUtf8("No hay ning\xC3\xBAn informe calculado")))
         << said.toStdString();
 
+    // A bank angle of 45 degrees turns in 491 m, so the lines, 2415 m apart,
+    // are flown 1, 2, 3 instead of the 1, 3, 2 of 20 degrees: the exports
+    // must take the flight's own bank angle, as --form does.
+    std::strcpy(p.window.PlanningStruct.BankAngle, "45");
     SaveWorkedFlight(p, flight, false);
+    ASSERT_NE(ReadAll(flight).find("bank-angle = 45"), std::string::npos);
     for (std::size_t k = 0; k < std::size(kFormats); ++k) {
       const std::string out = dir.filePath(QString("export-%1.out").arg(k)).toStdString();
       ExportSeen seen;
@@ -140,6 +146,9 @@ TEST(ExportMenu, EveryTypeWritesWhatTheCommandLineWritesForTheSameFile) {
     // Spanish texts, named after the file.
     EXPECT_NE(ReadAll(dir.filePath("export-1.out").toStdString()).find("<name>Bloque norte</name>"),
               std::string::npos);
+    EXPECT_NE(ReadAll(dir.filePath("export-4.out").toStdString()).find("\r\n2,2,"),
+              std::string::npos)
+        << "line 2 is strip 2 at 45 degrees of bank";
 
     // A folder that is not there: the write fails and says so.
     const std::string nowhere = dir.filePath("no-such-folder/bloque.kml").toStdString();
