@@ -59,5 +59,4 @@ void ApplyExportTexts(const ExportTextOptions& options, const std::string& form_
   out.information = std::move(information);
 }
 
-
 }  // namespace fotovuelo::cli

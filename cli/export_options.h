@@ -41,5 +41,4 @@ std::optional<std::string> CheckExportTextOptions(const ExportTextOptions& optio
 void ApplyExportTexts(const ExportTextOptions& options, const std::string& form_path,
                       std::vector<std::string> information, exports::ExportOptions& out);
 
-
 }  // namespace fotovuelo::cli

@@ -3,8 +3,8 @@
 // --format ...` writes for the same saved flight, byte for byte; the Hayford
 // warning, a write that fails and an export with no report each say so in a
 // Spanish box.
-#include <cstring>
 #include <gtest/gtest.h>
+#include <cstring>
 
 #include <QApplication>
 #include <QFileDialog>
