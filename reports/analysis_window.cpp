@@ -1,6 +1,7 @@
 #include "reports/analysis_window.h"
 
 #include <memory>
+#include <string>
 #include <variant>
 
 #include "analysis/analysis_text.h"
@@ -8,7 +9,11 @@
 #include "compute/calculo.h"
 #include "entry/flight_record.h"
 #include "exports/flight_analysis.h"
+#include "files/file_writer.h"
 #include "framework/clipboard.h"
+#include "framework/file_dialog.h"
+#include "framework/t_print_document.h"
+#include "reports/printed_report.h"
 #include "resources/ids.h"
 #include "text/cp1252.h"
 
@@ -49,6 +54,7 @@ void ShowAnalysis(framework::TWindow* parent, const TTransferStruct& record,
 // clang-format off
 DEFINE_RESPONSE_TABLE1(TAnalysisDialog, framework::TDialog)
   EV_COMMAND(fotovuelo::res::kCmCopiar, CmCopiar),
+  EV_COMMAND(fotovuelo::res::kCmImprimirAnalisis, CmImprimir),
 END_RESPONSE_TABLE;
 // clang-format on
 
@@ -71,4 +77,24 @@ void TAnalysisDialog::SetupWindow() {
 
 void TAnalysisDialog::CmCopiar() {
   framework::SetClipboardText(text_);
+}
+
+// The same pages as "&Imprimir..." of "A&rchivo" (header, date, page
+// numbers), holding the analysis alone; written whole or not at all.
+void TAnalysisDialog::CmImprimir() {
+  const auto path = framework::GetSaveFileName(
+      this, {"Imprimir el análisis en PDF"_cp1252, "PDF (*.pdf)", "analisis.pdf", "pdf"});
+  if (!path)
+    return;
+  framework::TPrintDocument document;
+  document.title = std::string("Análisis de planificación"_cp1252);
+  document.date = fotovuelo::reports::PrintDate();
+  document.text = text_;
+  if (const auto failure = fotovuelo::files::WriteFile(*path, framework::PdfOf(document))) {
+    // The writer's reason is the system's, in English.
+    MessageBox(std::string("No se pudo escribir «"_cp1252) + framework::DisplayPath(*path) +
+                   std::string("»; el archivo queda como estaba.\r\n\r\n"_cp1252) +
+                   fotovuelo::cp1252::FromUtf8(*failure).value_or(*failure),
+               "No se puede escribir el archivo", framework::MB_OK | framework::MB_ICONEXCLAMATION);
+  }
 }

@@ -27,7 +27,8 @@ void ShowAnalysis(framework::TWindow* parent, const TTransferStruct& record,
 }  // namespace fotovuelo::reports
 
 // The analysis window: the text in one field that can be scrolled, selected
-// and copied but not changed, and "&Copiar", which copies all of it.
+// and copied but not changed, "&Copiar", which copies all of it, and
+// "&Imprimir...", which writes it as a PDF of A4 pages.
 class TAnalysisDialog : public framework::TDialog {
  public:
   // text must outlive the dialog.
@@ -41,6 +42,7 @@ class TAnalysisDialog : public framework::TDialog {
  protected:
   void SetupWindow() override;
   void CmCopiar();
+  void CmImprimir();
 
  private:
   const std::string& text_;

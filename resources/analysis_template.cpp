@@ -1,6 +1,7 @@
 // Dialog template 310, "Análisis": the planning analysis of the stored data
 // in one read-only multi-line field that wraps its long lines, "&Copiar",
-// which copies the whole text, and "Ok".
+// which copies the whole text, "&Imprimir...", which writes it as a PDF,
+// and "Ok".
 #include "framework/t_module.h"
 #include "resources/ids.h"
 #include "resources/module.h"
@@ -21,16 +22,22 @@ constexpr framework::TControlTemplate kControls[] = {
      "",
      {9, 6, 282, 217},
      st::kMultiline | st::kReadOnly | st::kBorder | st::kVScroll | st::kTabStop | st::kGroup},
-    {kCmCopiar, TControlKind::PushButton, "&Copiar", {88, 240, 48, 14}, st::kTabStop},
+    {kCmCopiar, TControlKind::PushButton, "&Copiar", {62, 240, 48, 14}, st::kTabStop},
+    {kCmImprimirAnalisis,
+     TControlKind::PushButton,
+     "&Imprimir...",
+     {118, 240, 60, 14},
+     st::kTabStop},
     {framework::IDOK,
      TControlKind::PushButton,
      "Ok",
-     {148, 240, 48, 14},
+     {186, 240, 48, 14},
      st::kDefault | st::kTabStop},
 };
 
 constexpr framework::TControlTip kTips[] = {
     {kCmCopiar, "Copia todo el análisis al portapapeles."_cp1252},
+    {kCmImprimirAnalisis, "Escribe el análisis en un PDF de páginas A4."_cp1252},
 };
 
 // As "Resultados": pop-up with caption, modal frame, sizing border and

@@ -116,6 +116,7 @@ inline constexpr int kEditDisplayInfo = 301;  // DisplayInfo: summary and report
 // "&Copiar", which copies it whole; "Ok" is framework::IDOK.
 inline constexpr int kEditAnalysis = 311;
 inline constexpr int kCmCopiar = 312;
+inline constexpr int kCmImprimirAnalisis = 313;  // "&Imprimir...": the analysis as PDF
 
 // Controls of the planning dialog (template 400), one edit per field of the
 // analysis in the order of analysis::PlanningField; "Aceptar" is

@@ -91,8 +91,7 @@ std::string Analisis(Program& p, const std::function<void(QWidget*)>& look = {})
 }
 
 // fotovuelo-calc's output for these arguments.
-std::string Calc(const std::string& arguments) {
-  const std::string command = std::string(FOTOVUELO_CALC) + " " + arguments;
+std::string Output(const std::string& command) {
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   if (pipe == nullptr)
@@ -102,6 +101,10 @@ std::string Calc(const std::string& arguments) {
     out.append(buffer, n);
   EXPECT_EQ(pclose(pipe), 0) << command;
   return out;
+}
+
+std::string Calc(const std::string& arguments) {
+  return Output(std::string(FOTOVUELO_CALC) + " " + arguments);
 }
 
 // The dialog's transfer walks the planning record field by field, each as
@@ -263,6 +266,9 @@ TEST(Planificacion, TheFlightFileKeepsThePlanningData) {
 // The worked flight typed into the form and a date entered: the window shows
 // byte for byte what fotovuelo-calc --format analysis --raw prints.
 TEST(Analisis, TheWindowShowsTheCommandLinesText) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string pdf = dir.filePath("analisis.pdf").toStdString();
   RunProgram([&](Program& p) {
     TTransferDialog* form = OpenForm(p);
     ASSERT_NE(form, nullptr);
@@ -282,7 +288,7 @@ TEST(Analisis, TheWindowShowsTheCommandLinesText) {
         "--example --format analysis --raw --pixel-size 9 --camera-cycle 2 --date "
         "2026-06-21 --utc-offset +2 --wind-from 270 --wind-speed 40");
     ASSERT_NE(expected.find("Salida del sol"), std::string::npos);
-    const std::string shown = Analisis(p, [](QWidget* dialog) {
+    const std::string shown = Analisis(p, [&pdf](QWidget* dialog) {
       auto* field = dialog->findChild<QPlainTextEdit*>();
       // Read-only: typing changes nothing; "&Copiar" copies the whole text.
       EXPECT_TRUE(field->isReadOnly());
@@ -296,8 +302,24 @@ TEST(Analisis, TheWindowShowsTheCommandLinesText) {
       EXPECT_EQ(QApplication::clipboard()->text(), before);
       ASSERT_TRUE(QDir().mkpath(QStringLiteral(FOTOVUELO_SCREENSHOT_DIR)));
       EXPECT_TRUE(dialog->grab().save(QStringLiteral(FOTOVUELO_SCREENSHOT_DIR "/analysis.png")));
+      // "&Imprimir...": the text as a PDF.
+      AnswerFileDialog(pdf);
+      QTest::mouseClick(Button(dialog, res::kCmImprimirAnalisis), Qt::LeftButton);
     });
     EXPECT_EQ(shown, expected);
+    // Its pages hold the analysis line by line, under the title and over the
+    // page numbers (blanks as pdftotext sets them aside).
+    std::string read = Output("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    std::string words;
+    for (const char c : read) {
+      if (c == ' ' && !words.empty() && words.back() == ' ')
+        continue;
+      words += c;
+    }
+    for (const char* line :
+         {"An\xC3\xA1lisis de planificaci\xC3\xB3n", "GSD sobre la cota media cm = 13.50",
+          "Salida del sol = 06:44", "Fin de la ventana = 18:53", "P\xC3\xA1gina 1 de "})
+      EXPECT_NE(words.find(line), std::string::npos) << line << " in\n" << words;
     CloseDiscarding(p);
   });
 }
