@@ -48,13 +48,29 @@ using namespace fotovuelo;
   std::abort();
 }
 
-bool HasAnyCase(std::string_view text, std::string_view word) {
-  for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
-    std::size_t k = 0;
-    while (k < word.size() && (text[i + k] | 0x20) == word[k])
-      ++k;
-    if (k == word.size())
-      return true;
+// Whether the report spells "inf" or "nan" in any case. Both hold an "n":
+// the scan jumps from one "n" or "N" to the next with memchr, so a report of
+// the largest block (17 MB) is read in milliseconds, not the seconds a
+// byte-by-byte comparison takes under the fuzzer's instrumentation.
+bool HoldsInfinityOrNan(std::string_view text) {
+  const auto lower = [&](std::size_t at) { return static_cast<char>(text[at] | 0x20); };
+  const auto spells = [&](std::size_t from, std::string_view word) {
+    if (from + word.size() > text.size())
+      return false;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+      if (lower(from + k) != word[k])
+        return false;
+    }
+    return true;
+  };
+  for (const char n : {'n', 'N'}) {
+    for (const char* at = static_cast<const char*>(std::memchr(text.data(), n, text.size()));
+         at != nullptr;) {
+      const auto i = static_cast<std::size_t>(at - text.data());
+      if ((i >= 1 && spells(i - 1, "inf")) || spells(i, "nan") || (i >= 2 && spells(i - 2, "nan")))
+        return true;
+      at = static_cast<const char*>(std::memchr(at + 1, n, text.size() - i - 1));
+    }
   }
   return false;
 }
@@ -275,7 +291,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (length == buffer.size())
     Fail("the report is not terminated inside the buffer");
   const std::string_view report(buffer.data(), length);
-  if (HasAnyCase(report, "inf") || HasAnyCase(report, "nan"))
+  if (HoldsInfinityOrNan(report))
     Fail("the report holds an infinity or a NaN");
   const auto expected = static_cast<std::size_t>(result.parameters.nfajas) *
                         static_cast<std::size_t>(result.parameters.nFot_faj);
