@@ -26,12 +26,7 @@ for preset in "${presets[@]}"; do
   cmake --preset "${preset}" >/dev/null
   cmake --build --preset "${preset}" -j "${jobs}"
   echo "== ${preset}: test"
-  # The recovery tests start a second program and kill it; under the
-  # sanitizers the start that follows now and then does not end within its
-  # watchdog (seen on two shared cores, not understood yet). A test that
-  # fails is run again, up to three times in all, and every failure stays in
-  # the log.
-  ctest --preset "${preset}" -j "${jobs}" --timeout 600 --repeat until-pass:3
+  ctest --preset "${preset}" -j "${jobs}" --timeout 600
 done
 
 # The fuzzers: every committed input replayed, then a bounded minute of new
