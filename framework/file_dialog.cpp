@@ -66,20 +66,20 @@ void StartAt(QFileDialog& dialog, const std::string& startPath, bool save) {
   }
 }
 
-std::optional<std::string> Run(TWindow* owner, const TFileDialogSpec& spec, bool save) {
+std::optional<std::string> Run(TWindow* owner, const TFileDialogOptions& options, bool save) {
   const SpanishToolkitTexts spanish;
   QWidget* parent = owner != nullptr ? owner->GetImpl().widget.data() : nullptr;
-  QFileDialog dialog(parent, detail::ToQt(spec.caption));
+  QFileDialog dialog(parent, detail::ToQt(options.caption));
   // The toolkit's dialog, not the desktop's: the same window everywhere,
   // which the program can put in Spanish and tests can drive.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setNameFilter(detail::ToQt(spec.filter));
-  if (!spec.defaultSuffix.empty())
-    dialog.setDefaultSuffix(detail::ToQt(spec.defaultSuffix));
+  dialog.setNameFilter(detail::ToQt(options.filter));
+  if (!options.defaultSuffix.empty())
+    dialog.setDefaultSuffix(detail::ToQt(options.defaultSuffix));
   SpanishLabels(dialog, save);
-  StartAt(dialog, spec.start, save);
+  StartAt(dialog, options.start, save);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
@@ -87,12 +87,12 @@ std::optional<std::string> Run(TWindow* owner, const TFileDialogSpec& spec, bool
 
 }  // namespace
 
-std::optional<std::string> GetOpenFileName(TWindow* owner, const TFileDialogSpec& spec) {
-  return Run(owner, spec, false);
+std::optional<std::string> GetOpenFileName(TWindow* owner, const TFileDialogOptions& options) {
+  return Run(owner, options, false);
 }
 
-std::optional<std::string> GetSaveFileName(TWindow* owner, const TFileDialogSpec& spec) {
-  return Run(owner, spec, true);
+std::optional<std::string> GetSaveFileName(TWindow* owner, const TFileDialogOptions& options) {
+  return Run(owner, options, true);
 }
 
 std::optional<TSaveChoice> GetSaveFileNameOfType(TWindow* owner, std::string_view caption,

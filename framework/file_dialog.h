@@ -13,7 +13,7 @@ namespace framework {
 
 class TWindow;
 
-struct TFileDialogSpec {
+struct TFileDialogOptions {
   std::string_view caption;  // Windows-1252
   // Windows-1252, one filter as "Vuelos (*.vuelo)".
   std::string_view filter;
@@ -26,9 +26,9 @@ struct TFileDialogSpec {
 
 // The file the user chose, or nothing when the dialog was cancelled. owner
 // may be null.
-std::optional<std::string> GetOpenFileName(TWindow* owner, const TFileDialogSpec& spec);
+std::optional<std::string> GetOpenFileName(TWindow* owner, const TFileDialogOptions& options);
 // Asks before a chosen file that exists is replaced.
-std::optional<std::string> GetSaveFileName(TWindow* owner, const TFileDialogSpec& spec);
+std::optional<std::string> GetSaveFileName(TWindow* owner, const TFileDialogOptions& options);
 
 // A save dialog that offers several types of file, each a filter
 // (Windows-1252, "KML (*.kml)") with the suffix added to a name typed

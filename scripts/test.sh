@@ -90,8 +90,10 @@ else
     grep -qxF "${file}" <<<"${contents}" ||
       { echo "${deb##*/} does not hold ${file#.}" >&2; exit 1; }
   done
-  dpkg-deb -x "${deb}" build/package/root
-  check_example build/package/root/usr/bin/fotovuelo-calc
+  unpacked=build/package/root
+  dpkg-deb -x "${deb}" "${unpacked}"
+  # The package's own program, as unpacked here, not one on the PATH.
+  check_example "${unpacked}$(dpkg-deb -c "${deb}" | awk '$NF ~ /bin\/fotovuelo-calc$/ {print substr($NF, 2)}')"
   echo "== package: ${deb##*/} holds its ${#expected[@]} files; its fotovuelo-calc --example ran" \
        "(not installed: CI=true installs it)"
 fi
