@@ -36,15 +36,7 @@ namespace res = fotovuelo::res;
 
 std::string Calc(const std::string& arguments) {
   const std::string command = std::string(FOTOVUELO_CALC) + " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr)
-    return "(no pipe)";
-  std::string out;
-  char chunk[4096];
-  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
-    out.append(chunk, got);
-  pclose(pipe);
-  return out;
+  return fotovuelo::testing::CommandOutput(command);
 }
 
 struct ExportSeen {

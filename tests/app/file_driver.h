@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -47,6 +48,20 @@ inline void AnswerFileDialog(const std::string& path, FileDialogSeen* seen = nul
     dialog->selectFile(QString::fromStdString(path));
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own is protected
   });
+}
+
+// What a shell command writes on standard output; "(no pipe)" when it
+// cannot be started.
+inline std::string CommandOutput(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr)
+    return "(no pipe)";
+  std::string out;
+  char chunk[4096];
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+    out.append(chunk, got);
+  pclose(pipe);
+  return out;
 }
 
 inline std::string ReadAll(const std::string& path) {

@@ -35,15 +35,7 @@ using fotovuelo::testing::TypeWorkedFlight;
 namespace res = fotovuelo::res;
 
 std::string Shell(const std::string& command) {
-  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-  if (pipe == nullptr)
-    return "(no pipe)";
-  std::string out;
-  char chunk[4096];
-  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
-    out.append(chunk, got);
-  pclose(pipe);
-  return out;
+  return fotovuelo::testing::CommandOutput(command + " 2>/dev/null");
 }
 
 // Runs of blanks as one: the PDF places text, and pdftotext measures the
