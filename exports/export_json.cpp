@@ -173,7 +173,7 @@ void FlightLines(JsonWriter& json, const FlightExport& flight) {
     json.Key("along_azimuth").Bool(line.along_azimuth);
     json.Key("heading_deg").Fixed(line.heading_deg, 4);
     json.Key("length_m").Fixed(line.length_m, 1);
-    json.Key("photographs").Int(flight.exposures_per_strip);
+    json.Key("photographs").Int(line.Photographs());
     json.Key("altitude_m").Int(flight.AltitudeM());
     LineEnd(json, "start", flight.Start(line));
     LineEnd(json, "end", flight.End(line));

@@ -75,6 +75,12 @@ struct FlightLine {
   // wind is left out (the planning analysis gives the crab angle).
   double heading_deg = 0;
   double length_m = 0;  // from the first exposure to the last: (exposures - 1) x base
+
+  // The photographs taken along it: the strip's, or its stretch trimmed to
+  // an area.
+  int Photographs() const {
+    return static_cast<int>(first < last ? last - first : first - last) + 1;
+  }
 };
 
 // The flight as the exports see it. `flight` must outlive it.
