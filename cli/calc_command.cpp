@@ -255,9 +255,10 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
                  "With --area: metres added round the area (default half a footprint)")
       ->option_text("METRES");
   app.add_flag("--trim-to-area", request.trim_to_area,
-               "With --area: leave out of the exports the photographs outside the trimmed strips");
+               "With --area, or a --form flight that keeps an area: leave out of the exports the "
+               "photographs outside the trimmed strips");
   app.add_flag("--fill-form", request.fill_form,
-               "With --area: print the form keys the area gives, as --form reads them");
+               "With --area: print the form keys and the area, as a flight file holds them");
   KeyOptions keys;
   AddKeyOptions(app, keys);
   PlanningOptions planning;

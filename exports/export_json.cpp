@@ -361,6 +361,20 @@ void Analysis(JsonWriter& json, const analysis::Analysis& a) {
     Quantity(json, "max_difference", *a.geodesy_max_difference_m, "m");
     json.EndObject();
   }
+  if (a.area) {
+    // The block whole and trimmed to the survey area.
+    json.Key("area").BeginObject(8);
+    Count(json, "photographs", a.area->photos);
+    Count(json, "photographs_in_area", a.area->photos_in_area);
+    Count(json, "photographs_trimmed", a.area->photos_kept);
+    Count(json, "strips_trimmed", a.area->strips_kept);
+    if (a.time.wind_allows)
+      Quantity(json, "total_time", a.time.total_seconds, "s");
+    Quantity(json, "trimmed_turn_time", a.area->trimmed_turn_seconds, "s");
+    if (a.time.wind_allows)
+      Quantity(json, "trimmed_total_time", a.area->trimmed_seconds, "s");
+    json.EndObject();
+  }
   json.EndObject();
 }
 

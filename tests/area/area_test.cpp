@@ -653,6 +653,17 @@ TEST(Cli, TheAnalysisGivesTheBlockWithAndWithoutTrimming) {
   EXPECT_NEAR(Figure(analysis, "Tiempo total sobre el bloque recortado min"), seconds / 60, 0.051);
   EXPECT_LT(Figure(analysis, "Tiempo total sobre el bloque recortado min"),
             Figure(analysis, "Tiempo total sobre el bloque entero min"));
+  // JSON carries the same figures, to the second.
+  const std::string json = Calc(area + " --format json --bank-angle 45");
+  const auto value = [&](const std::string& key) {
+    const auto at = json.find("\"" + key + "\":");
+    EXPECT_NE(at, std::string::npos) << key;
+    const auto number = json.find("\"value\":", at);
+    return std::strtod(json.c_str() + number + 8, nullptr);
+  };
+  EXPECT_EQ(value("photographs_trimmed"), photos);
+  EXPECT_EQ(value("strips_trimmed"), static_cast<double>(kept.size()));
+  EXPECT_NEAR(value("trimmed_total_time"), seconds, 1.0);
 }
 
 // With --trim-to-area each line starts and ends at its first and last kept
