@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -209,6 +210,20 @@ TEST(AreaMenu, ImportFillsTheFormAndTheSavedFlightDrawsAndExportsAsTheCommandLin
           EXPECT_NE(expected.find("in_area"), std::string::npos) << format;
           EXPECT_EQ(ReadAll(out), expected) << format;
         }
+
+        // "&Análisis": the block with and without trimming, the text
+        // fotovuelo-calc --format analysis prints for the saved file.
+        std::string shown;
+        OnNextModal([&](QWidget* dialog) {
+          auto* field = dialog->findChild<QPlainTextEdit*>();
+          ASSERT_NE(field, nullptr);
+          shown = field->toPlainText().toStdString();
+          QTest::mouseClick(qobject_cast<QPushButton*>(ControlIn(*dialog, framework::IDOK)),
+                            Qt::LeftButton);
+        });
+        fotovuelo::testing::Choose(fotovuelo::testing::OpenCalculo(p), res::kCmAnalisis);
+        EXPECT_NE(shown.find("Fotos del bloque recortado = "), std::string::npos) << shown;
+        EXPECT_EQ(shown, Calc("--form '" + flight + "' --format analysis"));
         CloseDiscarding(p);
       },
       60000);
