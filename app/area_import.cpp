@@ -36,12 +36,15 @@ void Refuse(framework::TWindow& owner, const std::string& message) {
   owner.MessageBox(message, kCaption, framework::MB_OK | framework::MB_ICONEXCLAMATION);
 }
 
-// The form's azimuth, in degrees from south: what "actual" keeps.
-double FormAzimuth(const FormTexts& form) {
+// The form's azimuth, in degrees from south: what "actual" keeps; or the
+// Spanish reason the form's azimuth cannot be read (the other fields are
+// known to compute).
+std::variant<double, std::string> FormAzimuth(const FormTexts& form) {
   FlightParameters p;
-  if (ComputeFlightParameters(ReadForm(form), p))
-    return 0;
-  return p.az;
+  if (const auto refusal = ComputeFlightParameters(ReadForm(form), p))
+    return "El acimut del formulario no sirve para colocar el bloque.\r\n\r\n"_es +
+           refusal->SpanishMessage();
+  return static_cast<double>(p.az);
 }
 
 std::string Dms(const std::string& deg, const std::string& min, const std::string& sec) {
@@ -108,8 +111,14 @@ bool AreaImport::Import(framework::TWindow& owner, flightfile::Flight& flight) {
   area::AreaRequest request;
   request.path = *path;
   request.layer = layer;
-  if (!choice.optimum)
-    request.azimuth_deg = FormAzimuth(form);
+  if (!choice.optimum) {
+    const auto azimuth = FormAzimuth(form);
+    if (const auto* why = std::get_if<std::string>(&azimuth)) {
+      Refuse(owner, *why);
+      return false;
+    }
+    request.azimuth_deg = std::get<double>(azimuth);
+  }
   request.margin_m = choice.margin;
   const auto bank = analysis::BankAngleOf(flight.planning);
   if (const auto* degrees = std::get_if<double>(&bank))
