@@ -209,4 +209,34 @@ Analysis ComputeAnalysis(const FlightForAnalysis& flight, const PlanningInputs& 
   return a;
 }
 
+AreaFigures TrimmedFlight(const Analysis& a, const std::vector<int>& kept_per_strip,
+                          int photos_in_area) {
+  AreaFigures area;
+  area.photos = a.flight.strips * a.flight.photos_per_strip;
+  area.photos_in_area = photos_in_area;
+  std::vector<int> kept;
+  for (const int n : kept_per_strip) {
+    if (n > 0)
+      kept.push_back(n);
+  }
+  area.strips_kept = static_cast<int>(kept.size());
+  for (const int n : kept)
+    area.photos_kept += n;
+  const double airspeed_ms = a.flight.cruise_kmh / kKmhPerMs;
+  const BlockFlight flown =
+      PlanBlockFlight(area.strips_kept, a.flight.spacing_m, airspeed_ms, a.inputs.bank_angle_deg);
+  // The kept strips are flown as a block of their own, in its order; the
+  // directions keep their ground speeds.
+  for (const FlownLine& line : flown.order) {
+    const DirectionFigures& d = a.wind.directions[line.along_azimuth ? 0 : 1];
+    const double length =
+        std::fmax(0, kept[static_cast<std::size_t>(line.strip - 1)] - 1) * a.flight.base_m;
+    const double ground_ms = d.wind.holds_line ? d.wind.ground_speed_kmh / kKmhPerMs : airspeed_ms;
+    area.trimmed_line_seconds += length / ground_ms;
+  }
+  area.trimmed_turn_seconds = flown.turn_seconds;
+  area.trimmed_seconds = area.trimmed_line_seconds + area.trimmed_turn_seconds;
+  return area;
+}
+
 }  // namespace fotovuelo::analysis

@@ -143,6 +143,20 @@ struct SunFigures {
   SunDay day;
 };
 
+// Over a survey area: the block whole and with each strip trimmed to the
+// photographs over the area (one more at each end), timed as the whole block
+// is: the kept lines in flight order at their ground speeds, and the turns
+// between them at the strip spacing.
+struct AreaFigures {
+  int photos = 0;          // the whole block
+  int photos_in_area = 0;  // whose footprint touches the area plus margin
+  int photos_kept = 0;     // in the trimmed strips
+  int strips_kept = 0;
+  double trimmed_line_seconds = 0;
+  double trimmed_turn_seconds = 0;
+  double trimmed_seconds = 0;  // lines and turns of the trimmed block
+};
+
 struct Analysis {
   PlanningInputs inputs;
   FlightForAnalysis flight;
@@ -158,8 +172,16 @@ struct Analysis {
   // centres and the block laid with exact geodesics. ComputeAnalysis leaves it
   // empty; the caller that has geodesy/ fills it and the text then shows it.
   std::optional<double> geodesy_max_difference_m;
+  // Group 8, the area: filled by the caller that marked the block over one.
+  std::optional<AreaFigures> area;
 };
 
 Analysis ComputeAnalysis(const FlightForAnalysis& flight, const PlanningInputs& inputs);
+
+// The area's figures of an analysed block: `kept_per_strip` holds, strip by
+// strip in the report's order, the photographs left after trimming (0: the
+// strip is not flown). Each kept strip is timed over (kept - 1) photo bases.
+AreaFigures TrimmedFlight(const Analysis& analysis, const std::vector<int>& kept_per_strip,
+                          int photos_in_area);
 
 }  // namespace fotovuelo::analysis

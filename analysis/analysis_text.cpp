@@ -420,6 +420,27 @@ void Geodesy(const Analysis& a, Text& out) {
              Fixed(*a.geodesy_max_difference_m, 3));
 }
 
+void Area(const Analysis& a, Text& out) {
+  if (!a.area)
+    return;
+  const AreaFigures& z = *a.area;
+  out.Heading("Zona de interés"_cp1252);
+  out.Line(
+      "Cada faja se recorta a sus fotos sobre la zona y su margen, más una en cada extremo "
+      "para el par estereoscópico."_cp1252);
+  out.Figure("Fotos del bloque", Whole(z.photos));
+  out.Figure("Fotos sobre la zona", Whole(z.photos_in_area));
+  out.Figure("Fotos del bloque recortado", Whole(z.photos_kept));
+  out.Figure("Fajas del bloque recortado", Whole(z.strips_kept));
+  if (!a.time.wind_allows) {
+    out.Figure("Tiempo en los virajes del bloque recortado min",
+               Fixed(z.trimmed_turn_seconds / 60, 1));
+    return;
+  }
+  out.Figure("Tiempo total sobre el bloque entero min", Fixed(a.time.total_seconds / 60, 1));
+  out.Figure("Tiempo total sobre el bloque recortado min", Fixed(z.trimmed_seconds / 60, 1));
+}
+
 }  // namespace
 
 std::string AnalysisText(const Analysis& analysis) {
@@ -433,6 +454,7 @@ std::string AnalysisText(const Analysis& analysis) {
   Time(analysis, out);
   Sun(analysis, out);
   Geodesy(analysis, out);
+  Area(analysis, out);
   return out.Take();
 }
 

@@ -69,6 +69,7 @@ DEFINE_RESPONSE_TABLE1(TTransferWindow, framework::TWindow)
   EV_COMMAND(res::kCmAbrir, CmAbrir),
   EV_COMMAND(res::kCmGuardar, CmGuardar),
   EV_COMMAND(res::kCmGuardarComo, CmGuardarComo),
+  EV_COMMAND(res::kCmImportarZona, CmImportarZona),
   EV_COMMAND(res::kCmExportar, CmExportar),
   EV_COMMAND(res::kCmImprimir, CmImprimir),
   EV_COMMAND(res::kCmRecentFile1, CmRecentFile1),
@@ -117,7 +118,9 @@ bool TTransferWindow::FormOpen() const {
 }
 
 Flight TTransferWindow::StoredFlight() const {
-  return fotovuelo::FlightOf(TransferStruct, PlanningStruct);
+  Flight flight = fotovuelo::FlightOf(TransferStruct, PlanningStruct);
+  flight.area = Area;
+  return flight;
 }
 
 Flight TTransferWindow::CurrentData() {
@@ -125,7 +128,9 @@ Flight TTransferWindow::CurrentData() {
     return StoredFlight();
   TTransferStruct shown = TransferStruct;
   TransferDialog->Transfer(shown, framework::tdGetData);
-  return fotovuelo::FlightOf(shown, PlanningStruct);
+  Flight flight = fotovuelo::FlightOf(shown, PlanningStruct);
+  flight.area = Area;
+  return flight;
 }
 
 bool TTransferWindow::Unsaved() {
@@ -208,7 +213,7 @@ void TTransferWindow::CmAnalisis() {
     TransferDialog->TransferData(framework::tdGetData);
     RecordStored();
   }
-  fotovuelo::reports::ShowAnalysis(this, TransferStruct, PlanningStruct);
+  fotovuelo::reports::ShowAnalysis(this, TransferStruct, PlanningStruct, Area);
 }
 
 void TTransferWindow::CmDialogEnable(framework::TCommandEnabler& commandHandler) {
@@ -232,6 +237,16 @@ void TTransferWindow::CmAbrir() {
       framework::GetOpenFileName(this, {"Abrir un vuelo", kFilter, FolderOf(FilePath), {}});
   if (path)
     OpenFile(*path);
+}
+
+// "Importar &zona...": the data as the person sees them (the open form's)
+// get the area's block fields and the area, and become the record, as if
+// typed and stored: the report is then that of the block over the area.
+void TTransferWindow::CmImportarZona() {
+  Flight flight = CurrentData();
+  if (!areaImport_.Import(*this, flight))
+    return;
+  ReplaceRecord(flight, FilePath, SavedFlight, true);
 }
 
 void TTransferWindow::CmGuardar() {
@@ -376,6 +391,7 @@ void TTransferWindow::ReplaceRecord(const Flight& flight, const std::string& pat
                                     std::optional<Flight> saved, bool sayWhy) {
   TransferStruct = fotovuelo::RecordOf(flight);
   PlanningStruct = fotovuelo::PlanningRecordOf(flight);
+  Area = flight.area;
   FilePath = path;
   SavedFlight = std::move(saved);
   // The report held was of other data.

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/area_import.h"
 #include "app/flight_exports.h"
 #include "app/flight_report.h"
 #include "app/recent_files.h"
@@ -45,6 +46,9 @@ class TTransferWindow : public framework::TWindow {
   // The planning record beside it: what "Planificación" shows and stores.
   // The two are saved, opened, recovered and compared with the file together.
   TPlanningStruct PlanningStruct;
+  // The survey area the block was laid over ("Importar &zona..."), kept with
+  // the records; empty for a block typed by hand.
+  fotovuelo::area::AreaOfInterest Area;
   // The data form open now, or null. Every form object is a child of this
   // window; one whose window has closed is deleted when its message arrives.
   TTransferDialog* TransferDialog;
@@ -84,6 +88,7 @@ class TTransferWindow : public framework::TWindow {
   void CmAbrir();
   void CmGuardar();
   void CmGuardarComo();
+  void CmImportarZona();
   void CmExportar();
   void CmImprimir();
   void CmRecentFile1();
@@ -139,4 +144,5 @@ class TTransferWindow : public framework::TWindow {
   // A child of this window, so it goes with it.
   fotovuelo::reports::TBlockWindow* blockWindow_ = nullptr;
   fotovuelo::app::FlightExports exports_;
+  fotovuelo::app::AreaImport areaImport_;
 };

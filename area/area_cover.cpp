@@ -11,8 +11,11 @@
 
 #include "analysis/block_flight.h"
 #include "compute/flight_parameters.h"
+#include "text/cp1252.h"
 
 namespace fotovuelo::area {
+
+using cp1252::operator""_cp1252;
 
 namespace {
 
@@ -193,18 +196,30 @@ bool Better(const Cover& a, const Cover& b) {
 }  // namespace
 
 LocalArea::LocalArea(const ImportedArea& area, bool wgs84) : wgs84_(wgs84) {
-  double w = 180, e = -180, s = 90, n = -90;
+  // Longitudes are taken as the nearest turn to the first vertex's, so that
+  // an area across the 180th meridian (179.9 and -179.9) is centred on it
+  // and not on the far side of the earth; the projection itself is
+  // indifferent to the turn a longitude is given in.
+  double w = 540, e = -540, s = 90, n = -90;
+  std::optional<double> reference;
   for (const auto& part : area.parts) {
     for (const auto& ring : part.rings) {
       for (const LonLat& p : ring) {
-        w = std::min(w, p.lon);
-        e = std::max(e, p.lon);
+        if (!reference)
+          reference = p.lon;
+        const double lon = *reference + std::remainder(p.lon - *reference, 360.0);
+        w = std::min(w, lon);
+        e = std::max(e, lon);
         s = std::min(s, p.lat);
         n = std::max(n, p.lat);
       }
     }
   }
-  centre_ = {(w + e) / 2, (s + n) / 2};
+  double centre_lon = (w + e) / 2;
+  centre_lon = std::remainder(centre_lon, 360.0);
+  if (centre_lon == 180)
+    centre_lon = -180;
+  centre_ = {centre_lon, (s + n) / 2};
   const GeographicLib::AzimuthalEquidistant projection(EllipsoidOf(wgs84));
   std::vector<Plane> outer;
   for (const auto& part : area.parts) {
@@ -246,6 +261,13 @@ LineFrame::LineFrame(double form_azimuth_deg) {
 }
 
 std::variant<BlockSteps, std::string> StepsOf(const FormTexts& form) {
+  auto steps = StepsOrReasons(form);
+  if (auto* refused = std::get_if<StepsRefused>(&steps))
+    return std::move(refused->english);
+  return std::get<BlockSteps>(steps);
+}
+
+std::variant<BlockSteps, StepsRefused> StepsOrReasons(const FormTexts& form) {
   // Only the steps matter here: the block's own fields are set to anything
   // the computation accepts.
   FormTexts probe = form;
@@ -258,8 +280,10 @@ std::variant<BlockSteps, std::string> StepsOf(const FormTexts& form) {
   const FlightInputs inputs = ReadForm(probe);
   FlightParameters p;
   if (const auto refusal = ComputeFlightParameters(inputs, p))
-    return "cannot cover the area: the flight's own fields are refused: " +
-           std::string(FieldInfo(refusal->field).english) + " " + refusal->rule_en;
+    return StepsRefused{"cannot cover the area: the flight's own fields are refused: " +
+                            std::string(FieldInfo(refusal->field).english) + " " + refusal->rule_en,
+                        std::string("No se puede cubrir la zona con los datos del vuelo: "_cp1252) +
+                            refusal->SpanishMessage()};
   BlockSteps steps;
   steps.base_m = p.bm;
   steps.spacing_m = p.am;
@@ -268,8 +292,10 @@ std::variant<BlockSteps, std::string> StepsOf(const FormTexts& form) {
   steps.speed_m_s = inputs.Vc / 3.6;
   steps.wgs84 = inputs.wgs84;
   if (!(steps.base_m > 0) || !(steps.spacing_m > 0) || !(steps.speed_m_s > 0))
-    return std::string(
-        "cannot cover the area: the flight has no photo base, strip spacing or speed");
+    return StepsRefused{
+        "cannot cover the area: the flight has no photo base, strip spacing or speed",
+        std::string("No se puede cubrir la zona: el vuelo no tiene base, separación entre "
+                    "pasadas o velocidad."_cp1252)};
   return steps;
 }
 

@@ -76,6 +76,13 @@ struct BlockSteps {
 // or an English reason it has none.
 std::variant<BlockSteps, std::string> StepsOf(const FormTexts& form);
 
+// The same reason in English and in Spanish (Windows-1252).
+struct StepsRefused {
+  std::string english;
+  std::string spanish;
+};
+std::variant<BlockSteps, StepsRefused> StepsOrReasons(const FormTexts& form);
+
 struct CoverOptions {
   std::optional<double> azimuth_deg;  // the form's convention; none: the best one
   std::optional<double> margin_m;     // none: half a footprint on each side

@@ -3,6 +3,7 @@
 // transformation was and how good it is.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,35 @@ enum class Datum : int {
 struct LonLat {
   double lon = 0;  // degrees, east positive
   double lat = 0;  // degrees, north positive
+  friend bool operator==(const LonLat&, const LonLat&) = default;
 };
 
 // One polygon: the outer boundary first, then its holes. Rings are closed
 // implicitly (the last point is not a copy of the first).
 struct AreaPolygon {
   std::vector<std::vector<LonLat>> rings;
+  friend bool operator==(const AreaPolygon&, const AreaPolygon&) = default;
+};
+
+// The area as a flight keeps it, to mark its block again after every
+// computation: the polygons and the margin the block was laid with.
+struct AreaOfInterest {
+  std::vector<AreaPolygon> parts;  // none: the flight covers no area
+  std::optional<double> margin_m;  // metres; none: half a footprint on each side
+
+  bool Empty() const { return parts.empty(); }
+  friend bool operator==(const AreaOfInterest&, const AreaOfInterest&) = default;
+};
+
+// Which photographs of a computed block lie over its area, and what flying
+// the block costs with and without the photographs outside.
+struct AreaMarks {
+  // One per centre, in the report's order (strip by strip, exposure by exposure).
+  std::vector<char> in_area;  // the footprint touches the area plus margin
+  std::vector<char> kept;     // within its strip's trimmed stretch
+  int photos_in_area = 0;
+  int photos_kept = 0;
+  int strips_kept = 0;
 };
 
 struct ImportedArea {

@@ -34,9 +34,11 @@ std::vector<std::string> Candidates() {
 
 using VersionFunction = int (*)();
 using ImportFunction = int (*)(const char*, const char*, int, ImportedArea*, std::string*);
+using LayersFunction = int (*)(const char*, std::vector<std::string>*, std::string*);
 
 struct Plugin {
   ImportFunction import = nullptr;
+  LayersFunction layers = nullptr;
   std::string problem;
 };
 
@@ -59,12 +61,15 @@ const Plugin& LoadPlugin() {
       }
       auto version = reinterpret_cast<VersionFunction>(dlsym(handle, kAreaPluginVersionSymbol));
       auto import = reinterpret_cast<ImportFunction>(dlsym(handle, kAreaImportSymbol));
-      if (version == nullptr || import == nullptr || version() != kAreaPluginVersion) {
+      auto layers = reinterpret_cast<LayersFunction>(dlsym(handle, kAreaLayersSymbol));
+      if (version == nullptr || import == nullptr || layers == nullptr ||
+          version() != kAreaPluginVersion) {
         tried += (tried.empty() ? "" : "; ") + candidate + ": not this program's area importer";
         dlclose(handle);
         continue;
       }
       plugin.import = import;
+      plugin.layers = layers;
       return;
     }
     plugin.problem = "the area importer (" + std::string(kPluginName) + ") cannot be loaded" +
@@ -89,6 +94,17 @@ std::variant<ImportedArea, std::string> ImportArea(const std::string& path,
   if (plugin.import(path.c_str(), layer.c_str(), static_cast<int>(datum), &area, &error) == 0)
     return path + ": " + error;
   return area;
+}
+
+std::variant<std::vector<std::string>, std::string> PolygonLayers(const std::string& path) {
+  const Plugin& plugin = LoadPlugin();
+  if (plugin.layers == nullptr)
+    return path + ": " + plugin.problem;
+  std::vector<std::string> names;
+  std::string error;
+  if (plugin.layers(path.c_str(), &names, &error) == 0)
+    return path + ": " + error;
+  return names;
 }
 
 }  // namespace fotovuelo::area

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "area/area_data.h"
 
@@ -13,6 +14,10 @@ namespace fotovuelo::area {
 // and says why. `layer` empty: the layer that holds polygons.
 std::variant<ImportedArea, std::string> ImportArea(const std::string& path,
                                                    const std::string& layer, Datum datum);
+
+// The layers of `path` that hold polygons, in the file's order (none in a
+// GPX file, whose tracks or routes are its boundary), or an English refusal.
+std::variant<std::vector<std::string>, std::string> PolygonLayers(const std::string& path);
 
 // Where the plugin is looked for, first found wins: $FOTOVUELO_AREA_PLUGIN,
 // beside the running program, the installed library folder, the build tree.

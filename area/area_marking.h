@@ -11,15 +11,6 @@
 
 namespace fotovuelo::area {
 
-struct AreaMarks {
-  // One per centre, in the report's order (strip by strip, exposure by exposure).
-  std::vector<char> in_area;  // the footprint touches the area plus margin
-  std::vector<char> kept;     // within its strip's trimmed stretch
-  int photos_in_area = 0;
-  int photos_kept = 0;
-  int strips_kept = 0;
-};
-
 AreaMarks MarkOutside(const LocalArea& area, const FlightResult& flight, const BlockSteps& steps,
                       double margin_along_m, double margin_across_m);
 

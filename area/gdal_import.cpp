@@ -462,6 +462,27 @@ std::variant<ImportedArea, Refused> Import(const std::string& path, const std::s
   return area;
 }
 
+std::variant<std::vector<std::string>, Refused> PolygonLayers(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec))
+    return Refused{"does not exist"};
+  GDALAllRegister();
+  CPLErrorReset();
+  std::unique_ptr<GDALDataset, DatasetCloser> dataset(GDALDataset::Open(
+      path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, nullptr, nullptr));
+  if (!dataset)
+    return Refused{"cannot be read as a vector file (" + LastGdalError("no driver recognises it") +
+                   ")"};
+  std::vector<std::string> names;
+  if (IsGpx(*dataset))
+    return names;
+  for (auto* layer : dataset->GetLayers()) {
+    if (KindsOf(*layer).polygons > 0)
+      names.emplace_back(layer->GetName());
+  }
+  return names;
+}
+
 }  // namespace
 
 extern "C" {
@@ -480,6 +501,25 @@ __attribute__((visibility("default"))) int fotovuelo_area_import(
     auto result = Import(path, layer != nullptr ? layer : "", static_cast<Datum>(datum));
     if (auto* imported = std::get_if<ImportedArea>(&result)) {
       *area = std::move(*imported);
+      ok = 1;
+    } else {
+      *error = std::get<Refused>(result).reason;
+    }
+  } catch (const std::exception& e) {
+    *error = e.what();
+  }
+  CPLPopErrorHandler();
+  return ok;
+}
+
+__attribute__((visibility("default"))) int fotovuelo_area_polygon_layers(
+    const char* path, std::vector<std::string>* names, std::string* error) {
+  CPLPushErrorHandler(CPLQuietErrorHandler);
+  int ok = 0;
+  try {
+    auto result = PolygonLayers(path);
+    if (auto* found = std::get_if<std::vector<std::string>>(&result)) {
+      *names = std::move(*found);
       ok = 1;
     } else {
       *error = std::get<Refused>(result).reason;

@@ -13,9 +13,7 @@
 #include <utility>
 #include <variant>
 
-#include "area/area_cover.h"
-#include "area/area_import.h"
-#include "area/area_marking.h"
+#include "area/area_flight.h"
 #include "cli/calc_keys.h"
 #include "cli/export_options.h"
 #include "cli/geodesy_options.h"
@@ -37,12 +35,14 @@ namespace {
 // Reads a form file, which may be a saved flight, through the flight file's
 // reader: "-" is standard input. The 27 keys of the form are computed; the
 // information lines and the "Dato:" text describe the block in the exports;
-// the planning keys feed the analysis and the flight order; the rest of a
-// flight (purpose, zone) is not used.
+// the planning keys feed the analysis and the flight order; the area's
+// polygon marks the block as --area does; the rest of a flight (purpose,
+// zone) is not used.
 std::optional<std::string> ReadFormFile(const std::string& path,
                                         std::vector<std::pair<const CalcKey*, std::string>>& out,
                                         std::vector<std::string>& information,
-                                        analysis::PlanningTexts& planning) {
+                                        analysis::PlanningTexts& planning,
+                                        area::AreaOfInterest& area) {
   flightfile::Entries entries;
   const auto problem = path == "-" ? flightfile::ReadEntries(stdin, "<stdin>", entries)
                                    : flightfile::ReadEntriesFromPath(path, entries);
@@ -61,6 +61,7 @@ std::optional<std::string> ReadFormFile(const std::string& path,
       planning[*entry.key->planning] = entry.value;
   }
   information = exports::InformationOf(info, note);
+  area = flightfile::FlightOf(entries).area;
   return std::nullopt;
 }
 
@@ -130,6 +131,8 @@ struct CalcRequest {
   std::optional<double> area_margin;   // none: half a footprint
   bool trim_to_area = false;
   bool fill_form = false;
+  // The polygon a saved flight keeps, which marks its block as --area does.
+  area::AreaOfInterest stored_area;
 };
 
 // What the command writes: the text, and a warning for standard error.
@@ -177,11 +180,12 @@ std::vector<std::string> ParserArguments(const std::vector<std::string>& args) {
 std::variant<FormTexts, Stop> BuildForm(bool example, const std::string& form_path,
                                         const KeyOptions& keys, GivenFields& given,
                                         std::vector<std::string>& information,
-                                        analysis::PlanningTexts& planning) {
+                                        analysis::PlanningTexts& planning,
+                                        area::AreaOfInterest& area) {
   FormTexts form = example ? FormTexts::WorkedFlight() : FormTexts{};
   std::vector<std::pair<const CalcKey*, std::string>> settings;
   if (!form_path.empty()) {
-    if (auto error = ReadFormFile(form_path, settings, information, planning))
+    if (auto error = ReadFormFile(form_path, settings, information, planning, area))
       return Stop{*error, kExitUsage};
   }
   for (const auto& [key, option] : keys.options) {
@@ -251,9 +255,10 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
                  "With --area: metres added round the area (default half a footprint)")
       ->option_text("METRES");
   app.add_flag("--trim-to-area", request.trim_to_area,
-               "With --area: leave out of the exports the photographs outside the trimmed strips");
+               "With --area, or a --form flight that keeps an area: leave out of the exports the "
+               "photographs outside the trimmed strips");
   app.add_flag("--fill-form", request.fill_form,
-               "With --area: print the form keys the area gives, as --form reads them");
+               "With --area: print the form keys and the area, as a flight file holds them");
   KeyOptions keys;
   AddKeyOptions(app, keys);
   PlanningOptions planning;
@@ -309,7 +314,6 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
     for (const auto& [given, name] : {std::pair{!request.area_layer.empty(), "--area-layer"},
                                       std::pair{!area_azimuth.empty(), "--azimuth"},
                                       std::pair{!area_margin.empty(), "--margin"},
-                                      std::pair{request.trim_to_area, "--trim-to-area"},
                                       std::pair{request.fill_form, "--fill-form"}}) {
       if (given)
         return Stop{std::string(name) + " needs --area", kExitUsage};
@@ -333,10 +337,13 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
   }
 
   std::vector<std::string> information;
-  auto form = BuildForm(example, form_path, keys, request.given, information, request.planning);
+  auto form = BuildForm(example, form_path, keys, request.given, information, request.planning,
+                        request.stored_area);
   if (auto* stop = std::get_if<Stop>(&form))
     return std::move(*stop);
   request.form = std::move(std::get<FormTexts>(form));
+  if (request.trim_to_area && request.area_path.empty() && request.stored_area.Empty())
+    return Stop{"--trim-to-area needs --area or a --form flight that keeps an area", kExitUsage};
 
   if (auto error = planning.Apply(request.planning))
     return Stop{*error, kExitUsage};
@@ -354,60 +361,33 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
   return request;
 }
 
-// The area the block covers, once imported and laid.
-struct AreaCover {
-  std::unique_ptr<area::LocalArea> local;
-  area::BlockSteps steps;
-  area::Cover cover;
-};
-
 // --area: imports the polygon, lays the block over it and fills the form's
-// length, width, start point and azimuth.
-std::variant<AreaCover, Stop> CoverTheArea(const CalcRequest& request, FormTexts& form,
-                                           CalcOutput& output) {
-  const FlightInputs inputs = ReadForm(form);
-  if (!inputs.wgs84 && !inputs.hayford)
-    return Stop{"--area: choose the ellipsoid (--ellipsoid wgs84 or hayford) to read the area on",
-                kExitUsage};
-  const auto datum = inputs.wgs84 ? area::Datum::kWgs84 : area::Datum::kEd50;
-  auto imported = area::ImportArea(request.area_path, request.area_layer, datum);
-  if (const auto* error = std::get_if<std::string>(&imported))
-    return Stop{"--area: " + *error, kExitUsage};
-  const auto& polygon = std::get<area::ImportedArea>(imported);
-  std::string accuracy = "unknown";
-  if (polygon.accuracy_m == 0) {
-    accuracy = "exact";
-  } else if (polygon.accuracy_m > 0) {
-    char metres[32];
-    std::snprintf(metres, sizeof metres, "%g m", polygon.accuracy_m);
-    accuracy = metres;
-  }
+// length, width, start point and azimuth; the area goes with the flight.
+std::variant<area::AreaOfInterest, Stop> CoverTheArea(const CalcRequest& request, FormTexts& form,
+                                                      CalcOutput& output) {
+  area::AreaRequest asked;
+  asked.path = request.area_path;
+  asked.layer = request.area_layer;
+  asked.azimuth_deg = request.area_azimuth;
+  asked.margin_m = request.area_margin;
+  const auto bank = analysis::BankAngleOf(request.planning);
+  if (const auto* bank_angle = std::get_if<double>(&bank))
+    asked.bank_angle_deg = *bank_angle;
+  auto covered = area::CoverFormArea(asked, form);
+  if (const auto* refused = std::get_if<area::AreaRefusal>(&covered))
+    return Stop{"--area: " + refused->english, refused->flight_refused ? kExitRefused : kExitUsage};
+  const auto& done = std::get<area::CoveredArea>(covered);
+  const area::ImportedArea& polygon = done.imported;
   output.notes.push_back("area: " + request.area_path + ", layer " + polygon.layer + ", " +
                          std::to_string(polygon.VertexCount()) + " vertices, from " +
                          polygon.source_crs + " by " + polygon.operation + " (accuracy " +
-                         accuracy + ")");
-  auto steps = area::StepsOf(form);
-  if (const auto* error = std::get_if<std::string>(&steps))
-    return Stop{*error, kExitRefused};
-  AreaCover result;
-  result.steps = std::get<area::BlockSteps>(steps);
-  result.local = std::make_unique<area::LocalArea>(polygon, inputs.wgs84);
-  area::CoverOptions options;
-  options.azimuth_deg = request.area_azimuth;
-  options.margin_m = request.area_margin;
-  const auto bank = analysis::BankAngleOf(request.planning);
-  if (const auto* bank_angle = std::get_if<double>(&bank))
-    options.bank_angle_deg = *bank_angle;
-  auto cover = area::CoverArea(*result.local, result.steps, options);
-  if (const auto* error = std::get_if<std::string>(&cover))
-    return Stop{"--area: " + request.area_path + ": " + *error, kExitRefused};
-  result.cover = std::get<area::Cover>(cover);
-  area::FillForm(result.cover, form);
-  return result;
+                         area::AccuracyText(polygon) + ")");
+  return done.kept;
 }
 
-// The form keys the area gave, as a form file holds them.
-std::string FilledKeys(const FormTexts& form) {
+// The form keys the area gave, and the area itself, as a flight file holds
+// them.
+std::string FilledKeys(const FormTexts& form, const area::AreaOfInterest& polygon) {
   std::string out;
   for (const FormField field :
        {FormField::L, FormField::A, FormField::Lat_g, FormField::Lat_m, FormField::Lat_s,
@@ -418,32 +398,35 @@ std::string FilledKeys(const FormTexts& form) {
         out += std::string(key->name) + " = " + form[field] + "\n";
     }
   }
-  return out;
+  return out + flightfile::AreaLines(polygon);
 }
 
 // Compute: the report, or the export of the flight in the chosen format.
 std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& original) {
   CalcOutput output;
   CalcRequest request_with_area;
-  std::optional<AreaCover> area_cover;
+  std::optional<area::AreaOfInterest> area_of_block;
   if (!original.area_path.empty()) {
     request_with_area = original;
     auto covered = CoverTheArea(original, request_with_area.form, output);
     if (auto* stop = std::get_if<Stop>(&covered))
       return std::move(*stop);
-    area_cover = std::move(std::get<AreaCover>(covered));
+    area_of_block = std::move(std::get<area::AreaOfInterest>(covered));
     for (const FormField f :
          {FormField::L, FormField::A, FormField::Lat_g, FormField::Lon_g, FormField::Az_g})
       request_with_area.given[static_cast<std::size_t>(f)] = false;
     if (original.fill_form) {
-      output.text = FilledKeys(request_with_area.form);
+      output.text = FilledKeys(request_with_area.form, *area_of_block);
       return output;
     }
+  } else if (!original.stored_area.Empty()) {
+    area_of_block = original.stored_area;
   }
-  const CalcRequest& request = area_cover ? request_with_area : original;
+  const CalcRequest& request = original.area_path.empty() ? original : request_with_area;
   if (request.analysis) {
     std::string bytes;
-    if (const auto refused = AnalyseFlight(request.form, request.given, request.planning, bytes))
+    if (const auto refused = AnalyseFlight(request.form, request.given, request.planning, bytes,
+                                           area_of_block ? &*area_of_block : nullptr))
       return Stop{*refused, kExitRefused};
     output.text = request.raw ? bytes : exports::ReportText(bytes);
     return output;
@@ -508,14 +491,9 @@ std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& original) {
     return stop;
   }
   auto& block = std::get<exports::FlightExport>(exported);
-  if (area_cover) {
-    const area::AreaMarks marks =
-        area::MarkOutside(*area_cover->local, *flight, area_cover->steps,
-                          area_cover->cover.margin_along_m, area_cover->cover.margin_across_m);
-    for (std::size_t k = 0; k < block.centres.size() && k < marks.in_area.size(); ++k) {
-      block.centres[k].in_area = marks.in_area[k] != 0;
-      block.centres[k].trimmed = request.trim_to_area && marks.kept[k] == 0;
-    }
+  if (area_of_block) {
+    const area::AreaMarks marks = area::MarkBlock(*area_of_block, *flight);
+    exports::MarkArea(block, *area_of_block, marks, request.trim_to_area);
     output.notes.push_back(
         "area: " + std::to_string(marks.photos_in_area) + " of " +
         std::to_string(block.centres.size()) + " photographs over the area; trimmed strips keep " +

@@ -5,6 +5,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/analysis_text.h"
+#include "area/area_flight.h"
 #include "cli/calc_keys.h"
 #include "compute/calculo.h"
 #include "exports/flight_analysis.h"
@@ -65,8 +66,8 @@ std::optional<std::string> PlanningOptions::Apply(analysis::PlanningTexts& texts
 }
 
 std::optional<std::string> AnalyseFlight(const FlightForm& form, const GivenFields& given,
-                                         const analysis::PlanningTexts& planning,
-                                         std::string& text) {
+                                         const analysis::PlanningTexts& planning, std::string& text,
+                                         const area::AreaOfInterest* area) {
   // About 40 kB of tables: too much for the stack of a small thread.
   const auto flight = std::make_unique<FlightResult>();
   if (const auto refusal = ComputeFlight(form, *flight))
@@ -77,8 +78,12 @@ std::optional<std::string> AnalyseFlight(const FlightForm& form, const GivenFiel
            std::string(analysis::PlanningInfo(refusal->field).key) + ": " +
            refusal->EnglishMessage();
   }
+  std::optional<area::AreaMarks> marks;
+  if (area != nullptr && !area->Empty())
+    marks = area::MarkBlock(*area, *flight);
   const analysis::Analysis result =
-      exports::AnalyseFlight(*flight, std::get<analysis::PlanningInputs>(inputs));
+      exports::AnalyseFlight(*flight, std::get<analysis::PlanningInputs>(inputs),
+                             marks ? area : nullptr, marks ? &*marks : nullptr);
   text = analysis::AnalysisText(result);
   return std::nullopt;
 }

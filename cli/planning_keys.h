@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/planning_inputs.h"
+#include "area/area_data.h"
 #include "cli/calc_keys.h"
 #include "compute/flight_form.h"
 
@@ -40,8 +41,10 @@ class PlanningOptions {
 // a planning value is refused, nothing is written to `text` and the English
 // message (for exit status 3) is returned.
 // `given` says which fields the user gave, for the key a refusal names.
+// Over a survey area (`area` not null) the analysis also gives the block
+// trimmed to it.
 std::optional<std::string> AnalyseFlight(const FlightForm& form, const GivenFields& given,
-                                         const analysis::PlanningTexts& planning,
-                                         std::string& text);
+                                         const analysis::PlanningTexts& planning, std::string& text,
+                                         const area::AreaOfInterest* area = nullptr);
 
 }  // namespace fotovuelo::cli

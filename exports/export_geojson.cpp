@@ -185,7 +185,7 @@ std::string GeoJson(const FlightExport& flight) {
     out += R"(,"strip":)";
     AppendInteger(out, line.strip);
     out += R"(,"exposures":)";
-    AppendInteger(out, flight.exposures_per_strip);
+    AppendInteger(out, line.Photographs());
     out += R"(,"along_azimuth":)";
     out += line.along_azimuth ? "true" : "false";
     out += R"(,"heading_deg":)";

@@ -106,9 +106,9 @@ std::string Gpx(const FlightExport& flight) {
                {number, std::to_string(line.strip),
                 flight.Say(line.along_azimuth ? Text::kAlongAzimuth : Text::kAgainstAzimuth),
                 HeadingText(line.heading_deg), LineLengthText(line.length_m), flight.Start(line).id,
-                flight.End(line).id, std::to_string(flight.exposures_per_strip),
-                flight.Say(flight.exposures_per_strip == 1 ? Text::kPhotographWord
-                                                           : Text::kPhotographsWord)})) +
+                flight.End(line).id, std::to_string(line.Photographs()),
+                flight.Say(line.Photographs() == 1 ? Text::kPhotographWord
+                                                   : Text::kPhotographsWord)})) +
            "</desc>\n";
     out += "    <number>" + number + "</number>\n";
     out += "    <type>strip</type>\n";

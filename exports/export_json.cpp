@@ -173,7 +173,7 @@ void FlightLines(JsonWriter& json, const FlightExport& flight) {
     json.Key("along_azimuth").Bool(line.along_azimuth);
     json.Key("heading_deg").Fixed(line.heading_deg, 4);
     json.Key("length_m").Fixed(line.length_m, 1);
-    json.Key("photographs").Int(flight.exposures_per_strip);
+    json.Key("photographs").Int(line.Photographs());
     json.Key("altitude_m").Int(flight.AltitudeM());
     LineEnd(json, "start", flight.Start(line));
     LineEnd(json, "end", flight.End(line));
@@ -359,6 +359,20 @@ void Analysis(JsonWriter& json, const analysis::Analysis& a) {
   if (a.geodesy_max_difference_m) {
     json.Key("geodesy").BeginObject(8);
     Quantity(json, "max_difference", *a.geodesy_max_difference_m, "m");
+    json.EndObject();
+  }
+  if (a.area) {
+    // The block whole and trimmed to the survey area.
+    json.Key("area").BeginObject(8);
+    Count(json, "photographs", a.area->photos);
+    Count(json, "photographs_in_area", a.area->photos_in_area);
+    Count(json, "photographs_trimmed", a.area->photos_kept);
+    Count(json, "strips_trimmed", a.area->strips_kept);
+    if (a.time.wind_allows)
+      Quantity(json, "total_time", a.time.total_seconds, "s");
+    Quantity(json, "trimmed_turn_time", a.area->trimmed_turn_seconds, "s");
+    if (a.time.wind_allows)
+      Quantity(json, "trimmed_total_time", a.area->trimmed_seconds, "s");
     json.EndObject();
   }
   json.EndObject();

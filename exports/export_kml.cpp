@@ -45,22 +45,22 @@ void AppendFlightLine(std::string& out, const FlightExport& flight, const Flight
     return;
   const ExportedCentre& start = flight.Start(line);
   const ExportedCentre& end = flight.End(line);
-  const std::string photographs = std::to_string(flight.exposures_per_strip);
+  const std::string photographs = std::to_string(line.Photographs());
   const std::string heading = HeadingText(line.heading_deg);
   out += "      <Placemark>\n";
   out += "        <name>" +
          XmlEscaped(
              flight.Say(Text::kLineName, {std::to_string(line.line), std::to_string(line.strip)})) +
          "</name>\n";
-  out += "        <description>" +
-         XmlEscaped(flight.Say(
-             Text::kLineDescription,
-             {std::to_string(line.line), std::to_string(line.strip),
-              flight.Say(line.along_azimuth ? Text::kAlongAzimuth : Text::kAgainstAzimuth), heading,
-              LineLengthText(line.length_m), start.id, end.id, photographs,
-              flight.Say(flight.exposures_per_strip == 1 ? Text::kPhotographWord
-                                                         : Text::kPhotographsWord)})) +
-         "</description>\n";
+  out +=
+      "        <description>" +
+      XmlEscaped(flight.Say(
+          Text::kLineDescription,
+          {std::to_string(line.line), std::to_string(line.strip),
+           flight.Say(line.along_azimuth ? Text::kAlongAzimuth : Text::kAgainstAzimuth), heading,
+           LineLengthText(line.length_m), start.id, end.id, photographs,
+           flight.Say(line.Photographs() == 1 ? Text::kPhotographWord : Text::kPhotographsWord)})) +
+      "</description>\n";
   out += "        <styleUrl>#strip</styleUrl>\n";
   out += "        <ExtendedData>\n";
   AppendData(out, "kind", "strip");

@@ -52,7 +52,6 @@ LineTable MakeLineTable(const FlightExport& flight) {
   for (const Column& column : kColumns)
     table.header.push_back(flight.Say(column.title));
   const std::string altitude = std::to_string(flight.AltitudeM());
-  const std::string photographs = std::to_string(flight.exposures_per_strip);
   table.rows.reserve(flight.lines.size());
   for (const FlightLine& line : flight.lines) {
     const ExportedCentre& start = flight.Start(line);
@@ -71,7 +70,7 @@ LineTable MakeLineTable(const FlightExport& flight) {
         end.longitude_dms,
         HeadingText(line.heading_deg),
         LineLengthText(line.length_m),
-        photographs,
+        std::to_string(line.Photographs()),
         start.id,
         end.id,
         altitude,

@@ -40,6 +40,12 @@ constexpr double kBoldFactor = 1.1;
 constexpr std::array<const char*, 6> kStripColours = {"#1f6fb4", "#d0412a", "#2a9d3a",
                                                       "#8e5bb8", "#e08a00", "#11a0b3"};
 
+// The survey area: a pale ochre fill under a dashed brown outline; the
+// photographs outside it in grey.
+constexpr const char* kAreaFill = "#f2d98c";
+constexpr const char* kAreaStroke = "#8a5a00";
+constexpr const char* kOutsideColour = "#8c8c8c";
+
 struct Point {
   double east;   // metres
   double north;  // metres
@@ -209,6 +215,16 @@ class Drawing {
     const LocalPlane plane(start.latitude, start.longitude, p.a, p.e2);
     for (const ExportedCentre& c : flight.centres)
       centres_.push_back(plane(c.latitude, c.longitude));
+    if (flight.area) {
+      for (const auto& part : flight.area->parts) {
+        for (const auto& ring : part.rings) {
+          auto& out = area_.emplace_back();
+          out.reserve(ring.size());
+          for (const area::LonLat& vertex : ring)
+            out.push_back(plane(vertex.lat, vertex.lon));
+        }
+      }
+    }
 
     // Azimuths run clockwise from south: the lines head towards az, the
     // strips follow one another towards az + 90 (both in east-north terms).
@@ -220,18 +236,26 @@ class Drawing {
 
     double min_e = 0, max_e = 0, min_n = 0, max_n = 0;
     bool first = true;
-    for (const Point& c : centres_) {
-      for (const Point& corner : Footprint(c)) {
-        if (first) {
-          min_e = max_e = corner.east;
-          min_n = max_n = corner.north;
-          first = false;
-        }
-        min_e = std::min(min_e, corner.east);
-        max_e = std::max(max_e, corner.east);
-        min_n = std::min(min_n, corner.north);
-        max_n = std::max(max_n, corner.north);
+    const auto extend = [&](const Point& q) {
+      if (first) {
+        min_e = max_e = q.east;
+        min_n = max_n = q.north;
+        first = false;
       }
+      min_e = std::min(min_e, q.east);
+      max_e = std::max(max_e, q.east);
+      min_n = std::min(min_n, q.north);
+      max_n = std::max(max_n, q.north);
+    };
+    for (std::size_t k = 0; k < centres_.size(); ++k) {
+      if (flight.centres[k].trimmed)
+        continue;
+      for (const Point& corner : Footprint(centres_[k]))
+        extend(corner);
+    }
+    for (const auto& ring : area_) {
+      for (const Point& vertex : ring)
+        extend(vertex);
     }
     const double width = std::max(max_e - min_e, 1.0);
     const double height = std::max(max_n - min_n, 1.0);
@@ -262,6 +286,8 @@ class Drawing {
            XmlEscaped(flight_.Say(Text::kDrawnInPlane)) + "</desc>\n";
     out += "  <rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     RenderFootprints(out);
+    RenderArea(out, true);
+    RenderArea(out, false);
     RenderStrips(out, labels);
     RenderCentres(out, labels);
     RenderScaleBar(out);
@@ -297,21 +323,56 @@ class Drawing {
     return std::clamp(spacing * 0.3, 7.0, 13.0);
   }
 
+  // The survey area over the footprints: a light fill, then its outline.
+  // Holes are left blank by the even-odd rule, which also reads the
+  // rings whatever their direction.
+  void RenderArea(std::string& out, bool fill) const {
+    if (area_.empty())
+      return;
+    std::string d;
+    for (const auto& ring : area_) {
+      for (std::size_t i = 0; i < ring.size(); ++i)
+        d += (i == 0 ? "M" : " L") + Xy(ring[i]);
+      d += " Z ";
+    }
+    if (fill) {
+      out += "  <g id=\"area\">\n    <path class=\"area\" d=\"" + d + "\" fill=\"" + kAreaFill +
+             "\" fill-opacity=\"0.3\" fill-rule=\"evenodd\" stroke=\"none\"/>\n  </g>\n";
+    } else {
+      out += "  <g id=\"area-outline\">\n    <path class=\"area-outline\" d=\"" + d +
+             "\" fill=\"none\" stroke=\"" + kAreaStroke +
+             "\" stroke-width=\"2\" stroke-dasharray=\"8,4\"/>\n  </g>\n";
+    }
+  }
+
   void RenderFootprints(std::string& out) const {
     out += "  <g id=\"footprints\" stroke-width=\"1\">\n";
     for (std::size_t k = 0; k < centres_.size(); ++k) {
-      const int strip = flight_.centres[k].strip;
+      const ExportedCentre& c = flight_.centres[k];
+      if (c.trimmed)
+        continue;
       std::string points;
       for (const Point& corner : Footprint(centres_[k])) {
         if (!points.empty())
           points += ' ';
         points += Xy(corner);
       }
-      out += "    <polygon class=\"footprint\" points=\"" + points + "\" fill=\"" + Colour(strip) +
-             "\" fill-opacity=\"0.13\" stroke=\"" + Colour(strip) +
+      // A photograph outside the area is drawn grey; the attribute says
+      // which photographs lie over it for those who read the file.
+      const bool outside = c.in_area && !*c.in_area;
+      const char* colour = outside ? kOutsideColour : Colour(c.strip);
+      out += std::string("    <polygon class=\"") + (outside ? "footprint outside" : "footprint") +
+             "\"" + InAreaAttribute(c) + " points=\"" + points + "\" fill=\"" + colour +
+             "\" fill-opacity=\"" + (outside ? "0.35" : "0.13") + "\" stroke=\"" + colour +
              "\" stroke-opacity=\"0.55\"/>\n";
     }
     out += "  </g>\n";
+  }
+
+  static std::string InAreaAttribute(const ExportedCentre& c) {
+    if (!c.in_area)
+      return {};
+    return *c.in_area ? " data-in-area=\"true\"" : " data-in-area=\"false\"";
   }
 
   // The direction a line is flown, in pixels (y down), of unit length.
@@ -379,7 +440,7 @@ class Drawing {
       labels.thinned = labels.thinned || !free;
     }
     const auto place = [&](std::size_t k) {
-      if (labels.shown[k])
+      if (labels.shown[k] || flight_.centres[k].trimmed)
         return;
       const Box box = LabelBox(k, size, r);
       if (taken.Free(box)) {
@@ -421,12 +482,15 @@ class Drawing {
     for (const FlightLine& line : flight_.lines) {
       if (exposures < 2)
         continue;
+      // From the line's start to its end: the whole strip, or its stretch
+      // trimmed to the area.
       std::string points;
-      const std::size_t first = static_cast<std::size_t>(line.strip - 1) * exposures;
-      for (std::size_t i = 0; i < exposures; ++i) {
+      const std::size_t first = line.first, last = line.last;
+      const std::size_t count = (first < last ? last - first : first - last) + 1;
+      for (std::size_t i = 0; i < count; ++i) {
         if (!points.empty())
           points += ' ';
-        points += Xy(centres_[first + (line.along_azimuth ? i : exposures - 1 - i)]);
+        points += Xy(centres_[first < last ? first + i : first - i]);
       }
       out += "    <polyline class=\"strip\" points=\"" + points + "\" stroke=\"" +
              Colour(line.strip) + "\"/>\n";
@@ -454,9 +518,14 @@ class Drawing {
     out += "  <g id=\"centres\" font-size=\"" + Num(size) + "\">\n";
     for (std::size_t k = 0; k < centres_.size(); ++k) {
       const ExportedCentre& c = flight_.centres[k];
+      if (c.trimmed)
+        continue;
       const double x = X(centres_[k]), y = Y(centres_[k]);
-      out += "    <circle class=\"centre\" id=\"" + c.id + "\" cx=\"" + Num(x) + "\" cy=\"" +
-             Num(y) + "\" r=\"" + Num(r) + "\" fill=\"#222\"><title>" +
+      const bool outside = c.in_area && !*c.in_area;
+      out += std::string("    <circle class=\"") + (outside ? "centre outside" : "centre") +
+             "\" id=\"" + c.id + "\"" + InAreaAttribute(c) + " cx=\"" + Num(x) + "\" cy=\"" +
+             Num(y) + "\" r=\"" + Num(r) + "\" fill=\"" + (outside ? "#777" : "#222") +
+             "\"><title>" +
              XmlEscaped(c.label + " (" + c.id + "): " + c.latitude_dms + " " + c.longitude_dms) +
              "</title></circle>\n";
       if (labels.shown[k]) {
@@ -514,6 +583,10 @@ class Drawing {
                             Text::kLineNumberLegend, Text::kThinnedLegend})
       widest = std::max(widest, 34 + TextWidth(flight_.Say(text), 12));
     widest = std::max(widest, 34 + TextWidth(FootprintText(), 12));
+    if (flight_.area) {
+      for (const Text text : {Text::kAreaLegend, Text::kOutsideLegend})
+        widest = std::max(widest, 34 + TextWidth(flight_.Say(text), 12));
+    }
     // The title stands left of the arrow, with a gap of 12 pixels.
     const double arrow_room = 30 + kNorthArrowHalfWidth + 12;
     legend.width = std::clamp(std::max(widest + 10, TextWidth(flight_.name, 16, true) + arrow_room),
@@ -525,8 +598,8 @@ class Drawing {
     legend.first_line = kMargin + kNorthArrowHeight + kLegendLine;
     // The summary, a blank line, five symbols (and the note on thinned labels).
     legend.height = legend.first_line - kMargin +
-                    kLegendLine * static_cast<double>(summary.size() + 1) + (kLegendLine + 4) * 6 +
-                    10;
+                    kLegendLine * static_cast<double>(summary.size() + 1) +
+                    (kLegendLine + 4) * (flight_.area ? 8 : 6) + 10;
     return legend;
   }
 
@@ -578,6 +651,22 @@ class Drawing {
            "\" r=\"7\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.5\"/>\n";
     out += "    <text x=\"" + Num(x + 34) + "\" y=\"" + Num(y) + "\">" +
            XmlEscaped(flight_.Say(Text::kStartLegend)) + "</text>\n";
+    if (flight_.area) {
+      y += kLegendLine + 4;
+      out += "    <rect x=\"" + Num(x) + "\" y=\"" + Num(y - 11) +
+             "\" width=\"24\" height=\"14\" fill=\"" + kAreaFill +
+             "\" fill-opacity=\"0.3\" stroke=\"" + kAreaStroke +
+             "\" stroke-width=\"2\" stroke-dasharray=\"8,4\"/>\n";
+      out += "    <text x=\"" + Num(x + 34) + "\" y=\"" + Num(y) + "\">" +
+             XmlEscaped(flight_.Say(Text::kAreaLegend)) + "</text>\n";
+      y += kLegendLine + 4;
+      out += "    <rect x=\"" + Num(x) + "\" y=\"" + Num(y - 11) +
+             "\" width=\"24\" height=\"14\" fill=\"" + kOutsideColour +
+             "\" fill-opacity=\"0.35\" stroke=\"" + kOutsideColour +
+             "\" stroke-opacity=\"0.55\"/>\n";
+      out += "    <text x=\"" + Num(x + 34) + "\" y=\"" + Num(y) + "\">" +
+             XmlEscaped(flight_.Say(Text::kOutsideLegend)) + "</text>\n";
+    }
     if (thinned) {
       y += kLegendLine + 4;
       out += "    <text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" fill=\"#555\">" +
@@ -587,11 +676,12 @@ class Drawing {
   }
 
   const FlightExport& flight_;
-  std::vector<Point> centres_;  // in the report's order
-  Point along_{}, across_{};    // unit vectors: direction of flight, next strip
-  double ground_length_ = 0;    // footprint along the line, m
-  double ground_width_ = 0;     // footprint across the line, m
-  double scale_ = 1;            // pixels per metre
+  std::vector<Point> centres_;            // in the report's order
+  std::vector<std::vector<Point>> area_;  // the survey area's rings, if any
+  Point along_{}, across_{};              // unit vectors: direction of flight, next strip
+  double ground_length_ = 0;              // footprint along the line, m
+  double ground_width_ = 0;               // footprint across the line, m
+  double scale_ = 1;                      // pixels per metre
   double min_e_ = 0, max_n_ = 0;
   double drawing_width_ = 0, drawing_height_ = 0;
 };

@@ -77,6 +77,8 @@ enum class Text {
   kStartLegend,
   kLineNumberLegend,
   kThinnedLegend,
+  kAreaLegend,     // the survey area's outline
+  kOutsideLegend,  // a grey footprint: the photograph misses the area
   // The crew's line table.
   kColumnLine,
   kColumnStrip,

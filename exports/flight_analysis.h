@@ -16,10 +16,12 @@ namespace fotovuelo::exports {
 // computed before the exact centres replace the report's).
 analysis::Analysis AnalyseFlight(const FlightExport& block, const analysis::PlanningInputs& inputs);
 
-// The same for a flight not yet exported. A block that cannot be exported
-// (no centres: the computation refuses those first) gives the analysis
-// without its geodesy group.
-analysis::Analysis AnalyseFlight(const FlightResult& flight,
-                                 const analysis::PlanningInputs& inputs);
+// The same for a flight not yet exported, marked over `area` with `marks`
+// when both are given. A block that cannot be exported (no centres: the
+// computation refuses those first) gives the analysis without its geodesy
+// and area groups.
+analysis::Analysis AnalyseFlight(const FlightResult& flight, const analysis::PlanningInputs& inputs,
+                                 const area::AreaOfInterest* area = nullptr,
+                                 const area::AreaMarks* marks = nullptr);
 
 }  // namespace fotovuelo::exports

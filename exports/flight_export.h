@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "area/area_data.h"
 #include "compute/calculo.h"
 #include "exports/export_texts.h"
 #include "geodesy/map_grid.h"
@@ -74,6 +75,12 @@ struct FlightLine {
   // wind is left out (the planning analysis gives the crab angle).
   double heading_deg = 0;
   double length_m = 0;  // from the first exposure to the last: (exposures - 1) x base
+
+  // The photographs taken along it: the strip's, or its stretch trimmed to
+  // an area.
+  int Photographs() const {
+    return static_cast<int>(first < last ? last - first : first - last) + 1;
+  }
 };
 
 // The flight as the exports see it. `flight` must outlive it.
@@ -101,6 +108,13 @@ struct FlightExport {
   // The planning analysis, for the formats that show it (JSON); nothing:
   // the format leaves it out.
   std::optional<analysis::Analysis> analysis;
+  // The survey area the block was laid over and which of its photographs lie
+  // over it (MarkArea); nothing for a block typed by hand.
+  std::optional<area::AreaOfInterest> area;
+  std::optional<area::AreaMarks> area_marks;
+  // The photographs outside the trimmed strips are left out, and the lines
+  // start and end at the trimmed stretches.
+  bool trimmed_to_area = false;
 
   const FlightInputs& inputs() const { return flight->inputs; }
   const FlightParameters& parameters() const { return flight->parameters; }
@@ -135,6 +149,14 @@ struct FlightExport {
 // geodesy difference, whichever geodesy `options` asks for.
 std::variant<FlightExport, std::string> MakeFlightExport(const FlightResult& flight,
                                                          const ExportOptions& options = {});
+
+// Marks the block over its survey area: each centre's `in_area` from
+// `marks` (area/area_flight.h's MarkBlock, one mark per centre in the report's
+// order). With `trim` the centres outside their strip's trimmed stretch are
+// left out, and the kept strips are flown as a block of their own: numbered
+// and ordered again, each line from the first to the last photograph kept.
+void MarkArea(FlightExport& block, const area::AreaOfInterest& area, const area::AreaMarks& marks,
+              bool trim);
 
 // One coordinate in the report's notation: 40° 0' 0.000"N (UTF-8).
 std::string DmsText(const ReportedCoordinate& c);

@@ -144,9 +144,12 @@ std::vector<int> LineOfStrip(const FlightExport& flight) {
 }
 
 std::vector<std::vector<LonLat>> FlownParts(const FlightExport& flight, const FlightLine& line) {
-  const int strip = line.strip;
+  // From the line's start to its end: the whole strip, or the stretch
+  // trimmed to an area.
+  const std::size_t begin = std::min(line.first, line.last);
+  const std::size_t end = std::max(line.first, line.last) + 1;
   std::vector<std::vector<LonLat>> parts =
-      LineParts(flight.StripBegin(strip), flight.StripEnd(strip));
+      LineParts(flight.centres.data() + begin, flight.centres.data() + end);
   if (!line.along_azimuth) {
     std::reverse(parts.begin(), parts.end());
     for (auto& part : parts)
@@ -158,10 +161,11 @@ std::vector<std::vector<LonLat>> FlownParts(const FlightExport& flight, const Fl
 std::vector<const ExportedCentre*> FlownCentres(const FlightExport& flight,
                                                 const FlightLine& line) {
   std::vector<const ExportedCentre*> centres;
-  centres.reserve(static_cast<std::size_t>(flight.exposures_per_strip));
-  for (const ExportedCentre* c = flight.StripBegin(line.strip); c != flight.StripEnd(line.strip);
-       ++c)
-    centres.push_back(c);
+  const std::size_t begin = std::min(line.first, line.last);
+  const std::size_t end = std::max(line.first, line.last) + 1;
+  centres.reserve(end - begin);
+  for (std::size_t k = begin; k < end; ++k)
+    centres.push_back(&flight.centres[k]);
   if (!line.along_azimuth)
     std::reverse(centres.begin(), centres.end());
   return centres;

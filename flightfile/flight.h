@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/planning_inputs.h"
+#include "area/area_data.h"
 #include "compute/flight_form.h"
 
 namespace fotovuelo::flightfile {
@@ -42,6 +43,9 @@ struct Flight {
   // The eight texts of the planning analysis, as typed; a file written before
   // the analysis existed leaves them empty.
   analysis::PlanningTexts planning;
+  // The survey area the block was laid over, to mark its photographs after
+  // every computation; none for a block typed by hand.
+  area::AreaOfInterest area;
 
   std::string& operator[](FormField field) { return texts[static_cast<std::size_t>(field)]; }
   const std::string& operator[](FormField field) const {

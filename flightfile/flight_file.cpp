@@ -73,14 +73,61 @@ class Parser {
     return {name_, line_ + 1, {}, std::move(reason)};
   }
 
+  // After the last line: what only the whole file can show.
+  std::optional<FileProblem> Finish() const;
+
   Entries& entries() { return entries_; }
 
  private:
+  // The area's rings: each needs three vertices, and a hole an outer ring
+  // before it. Called for an area key whose value passed its check.
+  std::optional<FileProblem> AreaLine(const FlightKey& key, std::string_view value);
+  FileProblem ShortRing(int line) const;
+
   std::string name_;
   int line_ = 0;
   Entries entries_;
   std::map<const FlightKey*, int> seen_;
+  bool ring_begun_ = false;  // some ring of the area has begun
+  int ring_points_ = 0;      // the vertices of the ring begun last
+  int last_area_line_ = 0;   // the line of the last area-ring or area-point
 };
+
+FileProblem Parser::ShortRing(int line) const {
+  const std::string n = std::to_string(ring_points_);
+  return {
+      name_,
+      line,
+      "area-ring",
+      {"the area's ring ends with " + n + " vertices; a ring needs at least 3",
+       "el anillo de la zona termina con "_es + n + " vértices; un anillo necesita al menos 3"_es}};
+}
+
+std::optional<FileProblem> Parser::AreaLine(const FlightKey& key, std::string_view value) {
+  if (key.kind == KeyKind::kAreaPoint) {
+    ring_begun_ = true;
+    ++ring_points_;
+  } else if (key.kind == KeyKind::kAreaRing) {
+    if (ring_begun_ && ring_points_ < 3)
+      return ShortRing(line_);
+    if (!ring_begun_ && value == "hole") {
+      return Problem(key.name, {"a hole must follow the outer ring it lies in",
+                                "un hueco debe ir tras el anillo exterior en que está"_es});
+    }
+    ring_begun_ = true;
+    ring_points_ = 0;
+  } else {
+    return std::nullopt;
+  }
+  last_area_line_ = line_;
+  return std::nullopt;
+}
+
+std::optional<FileProblem> Parser::Finish() const {
+  if (ring_begun_ && ring_points_ < 3)
+    return ShortRing(last_area_line_);
+  return std::nullopt;
+}
 
 // The value after '=': quoted or bare, its comment left out. The text stays
 // UTF-8.
@@ -204,6 +251,8 @@ std::optional<FileProblem> Parser::Line(std::string_view text) {
     return Problem(key->name, std::move(*reason));
   if (auto reason = CheckValue(*key, value))
     return Problem(key->name, std::move(*reason));
+  if (auto problem = AreaLine(*key, value))
+    return problem;
   seen_.emplace(key, line_);
   entries_.push_back({line_, key, std::move(value)});
   return std::nullopt;
@@ -257,6 +306,8 @@ std::optional<FileProblem> ReadLines(Get get, std::string_view name, Entries& ou
     if (!ended)
       break;
   }
+  if (auto problem = parser.Finish())
+    return problem;
   out = std::move(parser.entries());
   return std::nullopt;
 }
@@ -283,7 +334,29 @@ std::string Written(const FlightKey& key, std::string_view value) {
   return quoted;
 }
 
+// The rings' lines; every value the writer makes passes its key's check.
+std::string RingLines(const area::AreaOfInterest& area) {
+  std::string out;
+  for (std::size_t p = 0; p < area.parts.size(); ++p) {
+    const auto& rings = area.parts[p].rings;
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+      if (p > 0 || r > 0)
+        out += r == 0 ? "area-ring = outer\n" : "area-ring = hole\n";
+      for (const area::LonLat& vertex : rings[r])
+        out += "area-point = " + AreaPointText(vertex) + "\n";
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+std::string AreaLines(const area::AreaOfInterest& area) {
+  const FlightKey& margin = *FindKey("area-margin");
+  Flight holder;
+  holder.area.margin_m = area.margin_m;
+  return "area-margin = " + ValueOf(margin, holder) + "\n" + RingLines(area);
+}
 
 std::string FileProblem::EnglishMessage() const {
   std::string message;
@@ -371,6 +444,21 @@ std::variant<std::string, FileProblem> WriteFlight(const Flight& flight) {
         if ((refused = line(key, text)))
           break;
       }
+    } else if (key.kind == KeyKind::kAreaRing) {
+      // The rings with their vertices, under the ring key. A ring too short
+      // to read back is refused as a file's would be.
+      for (const auto& part : flight.area.parts) {
+        for (const auto& ring : part.rings) {
+          if (ring.size() < 3) {
+            refused = Reason{"a ring of the area has fewer than 3 vertices",
+                             "un anillo de la zona tiene menos de 3 vértices"_es};
+          }
+        }
+      }
+      if (!refused)
+        out += RingLines(flight.area);
+    } else if (key.kind == KeyKind::kAreaPoint) {
+      continue;  // written with the rings
     } else {
       refused = line(key, ValueOf(key, flight));
     }

@@ -1,6 +1,8 @@
 #include "flightfile/flight_keys.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 
 #include "flightfile/spanish.h"
 #include "text/char_set.h"
@@ -11,7 +13,7 @@ namespace fotovuelo::flightfile {
 
 namespace {
 
-constexpr std::array<FlightKey, 43> kKeys = {{
+constexpr std::array<FlightKey, 46> kKeys = {{
     {"file-version", std::nullopt, KeyKind::kFileVersion},
     {"scale", FormField::Mf},
     {"focal", FormField::f},
@@ -58,6 +60,9 @@ constexpr std::array<FlightKey, 43> kKeys = {{
     {"wind-from", std::nullopt, KeyKind::kPlanning, nullptr, analysis::PlanningField::WindFrom},
     {"wind-speed", std::nullopt, KeyKind::kPlanning, nullptr, analysis::PlanningField::WindSpeed},
     {"bank-angle", std::nullopt, KeyKind::kPlanning, nullptr, analysis::PlanningField::BankAngle},
+    {"area-margin", std::nullopt, KeyKind::kAreaMargin},
+    {"area-ring", std::nullopt, KeyKind::kAreaRing},
+    {"area-point", std::nullopt, KeyKind::kAreaPoint},
 }};
 constexpr std::size_t kFirstPlanningKey = 35;
 constexpr std::size_t kFirstFormKey = 1;
@@ -76,7 +81,7 @@ static_assert([] {
 // are the command line's (analysis/planning_inputs.cpp names them once more
 // there, and a test holds the two together).
 static_assert([] {
-  if (kFirstPlanningKey + analysis::kPlanningFieldCount != kKeys.size())
+  if (kFirstPlanningKey + analysis::kPlanningFieldCount + 3 != kKeys.size())
     return false;
   for (std::size_t i = 0; i < analysis::kPlanningFieldCount; ++i) {
     if (kKeys[kFirstPlanningKey + i].planning != static_cast<analysis::PlanningField>(i))
@@ -191,7 +196,55 @@ std::optional<Reason> CheckFreeText(std::string_view value) {
   return std::nullopt;
 }
 
+// A number as the area's keys write it: plain decimal, no blanks.
+std::optional<double> AreaNumber(std::string_view text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty() ||
+      !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+std::string NumberText(double value) {
+  char text[32];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, end);
+}
+
+// "LON LAT": the two numbers, one or more blanks between them.
+std::optional<area::LonLat> ParsePoint(std::string_view value) {
+  const std::size_t blank = value.find_first_of(" \t");
+  if (blank == std::string_view::npos)
+    return std::nullopt;
+  const std::size_t second = value.find_first_not_of(" \t", blank);
+  if (second == std::string_view::npos)
+    return std::nullopt;
+  const auto lon = AreaNumber(value.substr(0, blank));
+  const auto lat = AreaNumber(value.substr(second));
+  if (!lon || !lat)
+    return std::nullopt;
+  return area::LonLat{*lon, *lat};
+}
+
+std::optional<Reason> CheckAreaPoint(std::string_view value) {
+  const auto point = ParsePoint(value);
+  if (!point) {
+    return Reason{"expected the longitude and the latitude in degrees, as \"-3.5 40.25\"",
+                  "se esperaban la longitud y la latitud en grados, como «-3.5 40.25»"_es};
+  }
+  if (std::fabs(point->lon) > 180 || std::fabs(point->lat) > 90) {
+    return Reason{"the longitude must lie from -180 to 180 and the latitude from -90 to 90",
+                  "la longitud debe estar entre -180 y 180, y la latitud entre -90 y 90"_es};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::string AreaPointText(const area::LonLat& point) {
+  return NumberText(point.lon) + " " + NumberText(point.lat);
+}
 
 std::span<const FlightKey> AllKeys() {
   return kKeys;
@@ -240,6 +293,19 @@ std::optional<Reason> CheckValue(const FlightKey& key, std::string_view value) {
       if (const auto refusal = analysis::CheckTyped(*key.planning, value))
         return Reason{refusal->rule_en, refusal->rule_es};
       return std::nullopt;
+    case KeyKind::kAreaMargin:
+      if (value.empty())
+        return std::nullopt;
+      if (const auto metres = AreaNumber(value); metres && *metres >= 0 && *metres <= 1e6)
+        return std::nullopt;
+      return Reason{"expected metres from 0 to 1000000, or nothing for half a footprint",
+                    "se esperaban metros de 0 a 1000000, o nada para medio fotograma"_es};
+    case KeyKind::kAreaRing:
+      if (value == "outer" || value == "hole")
+        return std::nullopt;
+      return NotOneOf(value, "outer, hole", "outer ni hole");
+    case KeyKind::kAreaPoint:
+      return CheckAreaPoint(value);
   }
   return std::nullopt;
 }
@@ -273,6 +339,19 @@ void StoreValue(const FlightKey& key, std::string_view value, Flight& flight) {
     case KeyKind::kPlanning:
       flight.planning[*key.planning] = std::string(value);
       break;
+    case KeyKind::kAreaMargin:
+      flight.area.margin_m = value.empty() ? std::nullopt : AreaNumber(value);
+      break;
+    case KeyKind::kAreaRing:
+      if (value == "outer" || flight.area.parts.empty())
+        flight.area.parts.emplace_back();
+      flight.area.parts.back().rings.emplace_back();
+      break;
+    case KeyKind::kAreaPoint:
+      if (flight.area.parts.empty())
+        flight.area.parts.emplace_back().rings.emplace_back();
+      flight.area.parts.back().rings.back().push_back(*ParsePoint(value));
+      break;
   }
 }
 
@@ -298,6 +377,11 @@ std::string ValueOf(const FlightKey& key, const Flight& flight) {
       return flight.note;
     case KeyKind::kPlanning:
       return flight.planning[*key.planning];
+    case KeyKind::kAreaMargin:
+      return flight.area.margin_m ? NumberText(*flight.area.margin_m) : std::string();
+    case KeyKind::kAreaRing:
+    case KeyKind::kAreaPoint:
+      return {};
   }
   return {};
 }

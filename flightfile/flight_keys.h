@@ -29,6 +29,9 @@ enum class KeyKind {
   kInfo,         // one line of the information list, once per line, in order
   kNote,         // the "Dato:" text
   kPlanning,     // one of the eight texts of the planning analysis
+  kAreaMargin,   // metres round the survey area, 0 or more; empty: half a footprint
+  kAreaRing,     // `outer` or `hole`: a new ring of the area begins
+  kAreaPoint,    // `LON LAT`, degrees: the next vertex of the area's ring
 };
 
 struct FlightKey {
@@ -39,7 +42,9 @@ struct FlightKey {
   std::optional<analysis::PlanningField> planning = std::nullopt;  // kPlanning: the text it fills
 
   // Whether a file may give the key more than once.
-  bool Repeats() const { return kind == KeyKind::kInfo; }
+  bool Repeats() const {
+    return kind == KeyKind::kInfo || kind == KeyKind::kAreaRing || kind == KeyKind::kAreaPoint;
+  }
   // Whether the key's value is free text, which the writer always quotes.
   bool FreeText() const { return kind == KeyKind::kInfo || kind == KeyKind::kNote; }
 };
@@ -64,10 +69,17 @@ std::string_view KeyOf(FormField field);
 // "Dato:". Nothing when the value is accepted.
 std::optional<Reason> CheckValue(const FlightKey& key, std::string_view value);
 
-// Stores a value that CheckValue accepted; an information line is appended.
+// Stores a value that CheckValue accepted; an information line is appended,
+// an area ring begun, an area vertex added to the ring begun last (the first
+// ring, which needs no `area-ring` line, is begun by its first vertex).
 void StoreValue(const FlightKey& key, std::string_view value, Flight& flight);
 
-// The value a file holds for a key that is not an information line.
+// The value a file holds for a key that is not an information line or a
+// part of the area's rings.
 std::string ValueOf(const FlightKey& key, const Flight& flight);
+
+// An area vertex as a file writes it: longitude and latitude in the fewest
+// digits that read back to the same doubles.
+std::string AreaPointText(const area::LonLat& point);
 
 }  // namespace fotovuelo::flightfile

@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_text.h"
 #include "analysis/planning_inputs.h"
+#include "area/area_flight.h"
 #include "compute/calculo.h"
 #include "entry/flight_record.h"
 #include "exports/flight_analysis.h"
@@ -31,15 +32,21 @@ std::optional<std::string> AnalysisTextOf(const flightfile::Flight& flight, std:
   const auto inputs = analysis::ReadPlanning(flight.planning);
   if (const auto* refusal = std::get_if<analysis::PlanningRefusal>(&inputs))
     return refusal->SpanishMessage();
+  std::optional<area::AreaMarks> marks;
+  if (!flight.area.Empty())
+    marks = area::MarkBlock(flight.area, *result);
   text = analysis::AnalysisText(
-      exports::AnalyseFlight(*result, std::get<analysis::PlanningInputs>(inputs)));
+      exports::AnalyseFlight(*result, std::get<analysis::PlanningInputs>(inputs),
+                             marks ? &flight.area : nullptr, marks ? &*marks : nullptr));
   return std::nullopt;
 }
 
 void ShowAnalysis(framework::TWindow* parent, const TTransferStruct& record,
-                  const TPlanningStruct& planning) {
+                  const TPlanningStruct& planning, const area::AreaOfInterest& area) {
   std::string text;
-  if (const auto refusal = AnalysisTextOf(FlightOf(record, planning), text)) {
+  flightfile::Flight flight = FlightOf(record, planning);
+  flight.area = area;
+  if (const auto refusal = AnalysisTextOf(flight, text)) {
     parent->MessageBox(*refusal, "No se puede analizar el vuelo",
                        framework::MB_OK | framework::MB_ICONEXCLAMATION);
     return;

@@ -19,10 +19,11 @@ namespace fotovuelo::reports {
 // `text` and the Spanish message (Windows-1252) that says why.
 std::optional<std::string> AnalysisTextOf(const flightfile::Flight& flight, std::string& text);
 
-// Computes the analysis of the records and shows it in the modal analysis
-// window, owned by parent; a refusal is said in a message box instead.
+// Computes the analysis of the records, over the survey area `area` keeps
+// (none: a block typed by hand), and shows it in the modal analysis window,
+// owned by parent; a refusal is said in a message box instead.
 void ShowAnalysis(framework::TWindow* parent, const TTransferStruct& record,
-                  const TPlanningStruct& planning);
+                  const TPlanningStruct& planning, const area::AreaOfInterest& area = {});
 
 }  // namespace fotovuelo::reports
 

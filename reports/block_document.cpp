@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/planning_inputs.h"
+#include "area/area_flight.h"
 #include "exports/flight_lines.h"
 #include "text/cp1252.h"
 
@@ -43,6 +44,10 @@ std::variant<DesktopBlock, std::string> ComputeBlock(const FormTexts& form,
         "Algún centro de foto del bloque pasa del polo: un mapa no lo puede mostrar."_cp1252);
   }
   out.block = std::move(std::get<exports::FlightExport>(exported));
+  // The flight's survey area marks the block, as fotovuelo-calc --form
+  // marks it.
+  if (!data.area.Empty())
+    exports::MarkArea(out.block, data.area, area::MarkBlock(data.area, *out.result), false);
   return out;
 }
 

@@ -2,7 +2,8 @@
 // it: the exports' own writers with their Spanish texts, the flight file's
 // name as the block's name (else the default name) and the flight's
 // information lines and "Dato:" text as its description, as
-// `fotovuelo-calc --lang es --form FILE` gives them.
+// `fotovuelo-calc --lang es --form FILE` gives them; a flight that keeps a
+// survey area has its photographs marked over it.
 #pragma once
 
 #include <memory>

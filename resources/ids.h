@@ -24,6 +24,8 @@ inline constexpr int kCmGuardar = 122;
 inline constexpr int kCmGuardarComo = 123;
 // The block sent elsewhere: to a file in another format, to the printer.
 inline constexpr int kCmExportar = 124;
+// A survey area read from a GIS file fills the form's block fields.
+inline constexpr int kCmImportarZona = 126;
 inline constexpr int kCmImprimir = 125;
 inline constexpr int kCmRecentFile1 = 131;
 inline constexpr int kRecentFileCount = 4;
@@ -37,6 +39,8 @@ inline constexpr int kDataForm = 200;
 inline constexpr int kResultsDialog = 300;
 inline constexpr int kAnalysisDialog = 310;
 inline constexpr int kPlanningDialog = 400;
+inline constexpr int kAreaImportDialog = 410;
+inline constexpr int kAreaLayerDialog = 420;
 
 // Posted by the data form to the main window when the form's window is gone.
 inline constexpr framework::TMsgId kWmDialogClosed = framework::WM_USER + 100;
@@ -129,5 +133,16 @@ inline constexpr int kEditSunMinElevation = 405;
 inline constexpr int kEditWindFrom = 406;
 inline constexpr int kEditWindSpeed = 407;
 inline constexpr int kEditBankAngle = 408;
+
+// Controls of the area import dialog (template 410): the azimuth of the lines,
+// the form's or the one of least flight time, and the margin round the area;
+// "Importar" is framework::IDOK and "Cancelar" framework::IDCANCEL.
+inline constexpr int kRadioAzimutActual = 411;
+inline constexpr int kRadioAzimutOptimo = 412;
+inline constexpr int kEditMargen = 413;
+
+// Controls of the layer chooser (template 420): the layers of the file that
+// hold polygons; "Aceptar" is framework::IDOK and "Cancelar" framework::IDCANCEL.
+inline constexpr int kListCapas = 421;
 
 }  // namespace fotovuelo::res

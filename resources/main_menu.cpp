@@ -19,6 +19,7 @@ constexpr TMenuItemTemplate kArchivo[] = {
     {TMenuItemKind::Command, "&Guardar", kCmGuardar, {}, false, "Ctrl+S"},
     {TMenuItemKind::Command, "Guardar &como...", kCmGuardarComo, {}, false, "Ctrl+Shift+S"},
     {TMenuItemKind::Separator, "", 0, {}, false, ""},
+    {TMenuItemKind::Command, "Importar &zona...", kCmImportarZona, {}, false, ""},
     {TMenuItemKind::Command, "&Exportar...", kCmExportar, {}, false, "Ctrl+E"},
     {TMenuItemKind::Command, "&Imprimir...", kCmImprimir, {}, false, "Ctrl+P"},
     {TMenuItemKind::Separator, "", 0, {}, false, ""},

@@ -14,6 +14,8 @@ const framework::TModule& ProgramModule() {
     m.AddDialog(kResultsDialog, ResultsTemplate());
     m.AddDialog(kAnalysisDialog, AnalysisTemplate());
     m.AddDialog(kPlanningDialog, PlanningTemplate());
+    m.AddDialog(kAreaImportDialog, AreaImportTemplate());
+    m.AddDialog(kAreaLayerDialog, AreaLayerTemplate());
     return m;
   }();
   return module;

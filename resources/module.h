@@ -17,6 +17,8 @@ const framework::TDialogTemplate& DataFormTemplate();
 const framework::TDialogTemplate& ResultsTemplate();
 const framework::TDialogTemplate& AnalysisTemplate();
 const framework::TDialogTemplate& PlanningTemplate();
+const framework::TDialogTemplate& AreaImportTemplate();
+const framework::TDialogTemplate& AreaLayerTemplate();
 
 // The program's authorship notice for the About box, Windows-1252, CR LF.
 std::string_view AboutText();

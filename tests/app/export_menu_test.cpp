@@ -178,4 +178,53 @@ TEST(ExportMenu, HayfordCoordinatesForWgs84ReadersAreAcceptedInABox) {
   });
 }
 
+// A flight that keeps a survey area, opened from its file: every type marks
+// its photographs over the area as fotovuelo-calc --form marks them for the
+// same file, byte for byte.
+TEST(ExportMenu, AFlightOverAnAreaExportsWhatTheCommandLineWrites) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string geojson = dir.filePath("zona.geojson").toStdString();
+  {
+    std::FILE* out = std::fopen(geojson.c_str(), "w");
+    std::fputs(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{},)"
+               R"("geometry":{"type":"Polygon","coordinates":[[[-3.05,40.0],[-2.95,40.0],)"
+               R"([-2.95,40.03],[-3.0,40.03],[-3.0,40.07],[-3.05,40.07],[-3.05,40.0]]]}}]})",
+               out);
+    std::fclose(out);
+  }
+  // The worked flight's own keys, then what --area fills, as a saved flight.
+  const std::string flight = dir.filePath("Zona.vuelo").toStdString();
+  {
+    std::FILE* out = std::fopen(flight.c_str(), "w");
+    std::fputs(
+        "scale = 15000\nfocal = 152.4\nsensor-length = 230\nsensor-width = 230\n"
+        "forward-overlap = 60\nside-overlap = 30\nshutter = 0.002\ncruise-speed = 250\n"
+        "min-speed = 150\nterrain-min = 100\nterrain-max = 500\nterrain-mean = 300\n"
+        "ellipsoid = wgs84\ncamera = analog\n",
+        out);
+    std::fputs(Calc("--example --area '" + geojson + "' --margin 100 --fill-form").c_str(), out);
+    std::fclose(out);
+  }
+  ASSERT_NE(ReadAll(flight).find("area-point = "), std::string::npos);
+  RunProgram([&](Program& p) {
+    AnswerFileDialog(flight);
+    ChooseFile(p, res::kCmAbrir);
+    QApplication::processEvents();
+    ASSERT_FALSE(p.window.Area.Empty());
+    for (std::size_t k = 0; k < std::size(kFormats); ++k) {
+      const std::string out = dir.filePath(QString("area-%1.out").arg(k)).toStdString();
+      AnswerExportDialog(kFilters[static_cast<qsizetype>(k)], out, nullptr);
+      ChooseFile(p, res::kCmExportar);
+      const std::string expected =
+          Calc(std::string("--lang es --form '") + flight + "' --format " + kFormats[k]);
+      ASSERT_GT(expected.size(), 100u) << kFormats[k];
+      EXPECT_TRUE(ReadAll(out) == expected) << kFormats[k];
+    }
+    EXPECT_NE(ReadAll(dir.filePath("area-0.out").toStdString()).find("\"in_area\":false"),
+              std::string::npos);
+    CloseDiscarding(p);
+  });
+}
+
 }  // namespace

@@ -88,6 +88,7 @@ TEST(MainWindow, MenuBarHoldsArchivoCalculoAndAboutAtTheRightEnd) {
                                        {"&Guardar", 122, "Ctrl+S"},
                                        {"Guardar &como...", 123, "Ctrl+Shift+S"},
                                        {"", -1, ""},
+                                       {"Importar &zona...", 126, ""},
                                        {"&Exportar...", 124, "Ctrl+E"},
                                        {"&Imprimir...", 125, "Ctrl+P"},
                                        {"", -1, ""},

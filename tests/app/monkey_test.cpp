@@ -376,10 +376,10 @@ class Monkey {
 
   // A command of "A&rchivo", chosen with the mouse.
   std::string FileCommand() {
-    static const int kCommands[] = {res::kCmNuevo,           res::kCmAbrir,
-                                    res::kCmGuardar,         res::kCmGuardarComo,
-                                    res::kCmRecentFile1,     res::kCmRecentFile1 + 1,
-                                    res::kCmRecentFile1 + 2, res::kCmRecentFile1 + 3};
+    static const int kCommands[] = {
+        res::kCmNuevo,           res::kCmAbrir,           res::kCmGuardar,
+        res::kCmGuardarComo,     res::kCmImportarZona,    res::kCmRecentFile1,
+        res::kCmRecentFile1 + 1, res::kCmRecentFile1 + 2, res::kCmRecentFile1 + 3};
     const int command = kCommands[Pick(std::size(kCommands))];
     QMenu* menu = fotovuelo::testing::OpenArchivo(p_);
     if (menu == nullptr)

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -234,6 +236,12 @@ TEST(Cover, EveryShapeInsideItsRectangleAndUnderTheBlock) {
        0.0,
        0.0,
        {{{{-5000, -3000}, {4000, -4000}, {6000, 3000}, {-2000, 5000}}}}},
+      // Vertices at 179.9x east and west: the area lies across the meridian,
+      // not round the rest of the earth.
+      {"across the 180th meridian",
+       -16.8,
+       180.0,
+       {{{{-6000, -3000}, {5000, -4000}, {7000, 3000}, {-3000, 5000}}}}},
   };
   for (const Shape& shape : shapes) {
     SCOPED_TRACE(shape.name);
@@ -532,6 +540,182 @@ TEST(Cli, AreaOptionsNeedAnArea) {
         0)
         << option;
   }
+}
+
+}  // namespace
+}  // namespace fotovuelo::area
+
+namespace fotovuelo::area {
+namespace {
+
+std::string Calc(const std::string& arguments) {
+  const fs::path out = Scratch() / "run.out";
+  const int status = std::system(
+      (std::string(FOTOVUELO_CALC) + " " + arguments + " > '" + out.string() + "' 2>/dev/null")
+          .c_str());
+  EXPECT_EQ(status, 0) << arguments;
+  std::ifstream in(out, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The L-shape of the trimming test, its area file written once.
+fs::path LShapeFile() {
+  const auto ring = RingAround(
+      40, -3, {{0, 0}, {12000, 0}, {12000, 3000}, {3000, 3000}, {3000, 12000}, {0, 12000}});
+  return Write("l-shape.geojson", GeoJson({{ring}}));
+}
+
+// A flight saved with its area (what --fill-form prints is a flight file's
+// keys) marks and trims its block as --area does, in every format that
+// carries the marks.
+TEST(Cli, AFlightThatKeepsItsAreaIsMarkedAsTheAreaMarksIt) {
+  const std::string area = "--area '" + LShapeFile().string() + "' --azimuth 0 --margin 250";
+  const std::string keys = Calc("--example " + area + " --fill-form");
+  EXPECT_NE(keys.find("area-margin = 250\n"), std::string::npos) << keys;
+  EXPECT_NE(keys.find("area-point = "), std::string::npos) << keys;
+  const fs::path flight = Write("kept.vuelo", keys);
+  const struct {
+    const char* format;
+    const char* marked;  // what shows the marks in it
+  } cases[] = {{"csv", ",in_area"},
+               {"geojson", "\"in_area\":false"},
+               {"svg", "data-in-area=\"false\""},
+               {"kml --trim-to-area", "<Data name=\"in_area\"><value>true"},
+               {"lines --trim-to-area", "S0"},
+               {"analysis --bank-angle 45", "Fotos del bloque recortado"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    // Named alike: a block takes its form file's name.
+    const std::string name = std::string(c.format).starts_with("analysis") ? "" : " --name B";
+    const std::string from_file =
+        Calc("--example --form '" + flight.string() + "'" + name + " --format " + c.format);
+    const std::string from_area = Calc("--example " + area + name + " --format " + c.format);
+    EXPECT_TRUE(from_file == from_area) << from_file.substr(0, 2000);
+    EXPECT_NE(from_file.find(c.marked), std::string::npos);
+  }
+}
+
+double Figure(const std::string& text, const std::string& label) {
+  const auto at = text.find(label + " = ");
+  EXPECT_NE(at, std::string::npos) << label;
+  if (at == std::string::npos)
+    return -1;
+  return std::strtod(text.c_str() + at + label.size() + 3, nullptr);
+}
+
+// The trimmed block's photographs and flight time, worked by hand from the
+// trimmed export: each kept strip flown from its first to its last kept
+// photograph at the cruise speed (no wind), and between consecutive kept
+// strips a turn (pi r + d - 2 r) / V with r = V^2 / (g tan 45 deg), the strips
+// being more than two radii apart.
+TEST(Cli, TheAnalysisGivesTheBlockWithAndWithoutTrimming) {
+  const std::string area =
+      "--example --area '" + LShapeFile().string() + "' --azimuth 0 --margin 0";
+  const std::string analysis = Calc(area + " --format analysis --bank-angle 45");
+  const auto rows = [&](const std::string& csv) {
+    std::map<int, int> per_strip;
+    std::istringstream in(csv);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line))
+      ++per_strip[std::atoi(line.c_str())];
+    return per_strip;
+  };
+  const auto whole = rows(Calc(area + " --format csv"));
+  const auto kept = rows(Calc(area + " --format csv --trim-to-area"));
+  FlightResult flight;
+  FormTexts form = Flight();
+  const std::string keys = Calc(area + " --fill-form");
+  for (const auto& [key, field] : std::vector<std::pair<std::string, FormField>>{
+           {"area-length", FormField::L}, {"area-width", FormField::A}}) {
+    const auto at = keys.find(key + " = ");
+    form[field] = keys.substr(at + key.size() + 3, keys.find('\n', at) - at - key.size() - 3);
+  }
+  ASSERT_FALSE(ComputeFlight(form, flight));
+  const double base = flight.parameters.bm, spacing = flight.parameters.am;
+  const double v = 250 / 3.6;
+  const double r = v * v / 9.80665;  // tan 45 deg = 1
+  ASSERT_GT(spacing, 2 * r);
+  int photos = 0;
+  double seconds = 0;
+  for (const auto& [strip, n] : kept) {
+    photos += n;
+    seconds += (n - 1) * base / v;
+  }
+  seconds += static_cast<double>(kept.size() - 1) * (M_PI * r + spacing - 2 * r) / v;
+  int all = 0;
+  for (const auto& [strip, n] : whole)
+    all += n;
+  EXPECT_EQ(Figure(analysis, "Fotos del bloque"), all);
+  EXPECT_EQ(Figure(analysis, "Fotos del bloque recortado"), photos);
+  EXPECT_EQ(Figure(analysis, "Fajas del bloque recortado"), static_cast<double>(kept.size()));
+  EXPECT_LT(kept.size(), whole.size() + 1);
+  EXPECT_NEAR(Figure(analysis, "Tiempo total sobre el bloque recortado min"), seconds / 60, 0.051);
+  EXPECT_LT(Figure(analysis, "Tiempo total sobre el bloque recortado min"),
+            Figure(analysis, "Tiempo total sobre el bloque entero min"));
+  // JSON carries the same figures, to the second.
+  const std::string json = Calc(area + " --format json --bank-angle 45");
+  const auto value = [&](const std::string& key) {
+    const auto at = json.find("\"" + key + "\":");
+    EXPECT_NE(at, std::string::npos) << key;
+    const auto number = json.find("\"value\":", at);
+    return std::strtod(json.c_str() + number + 8, nullptr);
+  };
+  EXPECT_EQ(value("photographs_trimmed"), photos);
+  EXPECT_EQ(value("strips_trimmed"), static_cast<double>(kept.size()));
+  EXPECT_NEAR(value("trimmed_total_time"), seconds, 1.0);
+}
+
+// With --trim-to-area each line starts and ends at its first and last kept
+// photograph: the GeoJSON's start and end points are those centres.
+TEST(Cli, TrimmedLinesStartAndEndAtTheirKeptStretch) {
+  const std::string area =
+      "--example --area '" + LShapeFile().string() + "' --azimuth 0 --margin 0";
+  const std::string lines = Calc(area + " --format lines --trim-to-area");
+  const std::string csv = Calc(area + " --format csv --trim-to-area");
+  // Every id the line table names as a start or an end is a kept centre,
+  // and the strips whose first photograph is dropped start elsewhere.
+  std::istringstream in(lines);
+  std::string row;
+  std::getline(in, row);
+  int checked = 0;
+  while (std::getline(in, row)) {
+    for (std::size_t at = row.find("\"S"); at != std::string::npos; at = row.find("\"S", at + 1)) {
+      const std::string id = row.substr(at + 1, 6);
+      EXPECT_NE(csv.find("\"" + id + "\""), std::string::npos) << id << " in " << row;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+  const std::string untrimmed = Calc(area + " --format csv");
+  EXPECT_NE(untrimmed.find("\"S01E01\""), std::string::npos);
+  EXPECT_EQ(csv.find("\"S01E01\""), std::string::npos) << csv;
+}
+
+// The picture marks each photograph as the CSV does and draws the area.
+TEST(Cli, ThePictureGreysWhatTheExportsMarkOutside) {
+  const std::string area =
+      "--example --area '" + LShapeFile().string() + "' --azimuth 0 --margin 0";
+  const std::string svg = Calc(area + " --format svg");
+  const std::string csv = Calc(area + " --format csv");
+  EXPECT_NE(svg.find("class=\"area\""), std::string::npos);
+  EXPECT_NE(svg.find("Outside: footprint misses the area"), std::string::npos);
+  std::istringstream in(csv);
+  std::string row;
+  std::getline(in, row);
+  int outside = 0;
+  while (std::getline(in, row)) {
+    const auto quote = row.find("\"S");
+    const std::string id = row.substr(quote + 1, 6);
+    const bool in_area = row.find(",true\r") != std::string::npos;
+    outside += !in_area;
+    EXPECT_NE(
+        svg.find("class=\"" + std::string(in_area ? "centre" : "centre outside") + "\" id=\"" + id +
+                 "\" data-in-area=\"" + (in_area ? "true" : "false") + "\""),
+        std::string::npos)
+        << id;
+  }
+  EXPECT_GT(outside, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <variant>
@@ -64,7 +65,43 @@ TEST(FlightFile, WritesTheFormatAsDefined) {
             "info = \"\"\n"
             "note = \" a medias \"\n"
             "pixel-size = 4.6\ncamera-cycle = \"\"\ndate = 2026-06-21\nutc-offset = -3.5\n"
-            "sun-min-elevation = \"\"\nwind-from = 270\nwind-speed = \"\"\nbank-angle = \"\"\n");
+            "sun-min-elevation = \"\"\nwind-from = 270\nwind-speed = \"\"\nbank-angle = \"\"\n"
+            "area-margin = \"\"\n");
+}
+
+// The area: its margin, then the first ring's vertices with no ring line,
+// a hole of the same polygon, then another polygon.
+TEST(FlightFile, WritesTheAreaAsDefined) {
+  Flight flight;
+  flight.area.margin_m = 12.5;
+  flight.area.parts = {{{{{-3.5, 40.25}, {-3.4, 40.25}, {-3.4, 40.3}, {-3.5, 40.3}},
+                         {{-3.46, 40.26}, {-3.44, 40.28}, {-3.44, 40.26}}}},
+                       {{{{179.999, -17.1}, {-179.999, -17.1}, {-179.999, -17.0000000001}}}}};
+  const std::string bytes = Written(flight);
+  const std::string tail =
+      "area-margin = 12.5\n"
+      "area-point = -3.5 40.25\narea-point = -3.4 40.25\narea-point = -3.4 40.3\n"
+      "area-point = -3.5 40.3\n"
+      "area-ring = hole\n"
+      "area-point = -3.46 40.26\narea-point = -3.44 40.28\narea-point = -3.44 40.26\n"
+      "area-ring = outer\n"
+      "area-point = 179.999 -17.1\narea-point = -179.999 -17.1\n"
+      "area-point = -179.999 -17.0000000001\n";
+  ASSERT_GE(bytes.size(), tail.size());
+  EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
+  Flight read;
+  ASSERT_FALSE(ReadFlight(bytes, "area.vuelo", read));
+  EXPECT_EQ(read, flight);
+  // What people write: the first ring may begin with its own line, blanks
+  // between the numbers are free, and numbers may have exponents.
+  ASSERT_FALSE(
+      ReadFlight("area-ring = outer\narea-point = 1e-3   2\narea-point = 3 4\n"
+                 "area-point = 5\t6\n",
+                 "people.vuelo", read));
+  ASSERT_EQ(read.area.parts.size(), 1u);
+  EXPECT_EQ(read.area.parts[0].rings,
+            (std::vector<std::vector<area::LonLat>>{{{0.001, 2}, {3, 4}, {5, 6}}}));
+  EXPECT_FALSE(read.area.margin_m);
 }
 
 // A file written before the planning keys existed reads as it did, the
@@ -148,6 +185,22 @@ Flight RandomFlight(std::mt19937& random) {
   flight.note = RandomText(random, kFree, kFreeTextWidth - 1);
   for (const analysis::PlanningFieldInfo& info : analysis::AllPlanningFields())
     flight.planning[info.field] = RandomText(random, Alphabet(info.filter), info.width - 1);
+  // An area a third of the time: doubles of every size, each of which must
+  // come back to the bit.
+  if (random() % 3 == 0) {
+    std::uniform_real_distribution<double> lon(-180, 180), lat(-90, 90);
+    if (random() % 2)
+      flight.area.margin_m =
+          std::ldexp(static_cast<double>(random() % 1000), -static_cast<int>(random() % 20));
+    for (std::size_t p = 1 + random() % 3; p > 0; --p) {
+      auto& part = flight.area.parts.emplace_back();
+      for (std::size_t r = 1 + random() % 3; r > 0; --r) {
+        auto& ring = part.rings.emplace_back();
+        for (std::size_t k = 3 + random() % 6; k > 0; --k)
+          ring.push_back({lon(random), lat(random)});
+      }
+    }
+  }
   return flight;
 }
 
@@ -329,7 +382,8 @@ TEST(FlightFile, FilesAndStreams) {
   ASSERT_NE(stream, nullptr);
   EXPECT_FALSE(ReadEntries(stream, "memory", entries));
   std::fclose(stream);
-  ASSERT_EQ(entries.size(), AllKeys().size() - 1);  // every key but info
+  // Every key but info and the area's rings and vertices: the flight has no area.
+  ASSERT_EQ(entries.size(), AllKeys().size() - 3);
   EXPECT_EQ(entries[0].line, 2);
   EXPECT_EQ(entries[0].key->name, "file-version");
   EXPECT_EQ(entries[1].key->name, "scale");
