@@ -33,6 +33,9 @@ struct AreaPolygon {
 struct AreaOfInterest {
   std::vector<AreaPolygon> parts;  // none: the flight covers no area
   std::optional<double> margin_m;  // metres; none: half a footprint on each side
+  // The datum the polygons were read on; none: the file does not say, and
+  // they are taken to be on the flight's own.
+  std::optional<Datum> datum;
 
   bool Empty() const { return parts.empty(); }
   friend bool operator==(const AreaOfInterest&, const AreaOfInterest&) = default;

@@ -70,14 +70,30 @@ std::variant<CoveredArea, AreaRefusal> CoverFormArea(const AreaRequest& request,
   out.cover = std::get<Cover>(cover);
   out.kept.parts = out.imported.parts;
   out.kept.margin_m = request.margin_m;
+  out.kept.datum = datum;
   FillForm(out.cover, form);
   return out;
 }
 
-AreaMarks MarkBlock(const AreaOfInterest& area, const FlightResult& flight) {
+std::variant<AreaMarks, AreaRefusal> MarkBlock(const AreaOfInterest& area,
+                                               const FlightResult& flight) {
+  if (area.datum && (*area.datum == Datum::kWgs84) != flight.inputs.wgs84) {
+    const bool read_on_wgs84 = *area.datum == Datum::kWgs84;
+    return AreaRefusal{
+        true,
+        std::string("the survey area was read on ") +
+            (read_on_wgs84 ? "WGS 84" : "ED50 (Hayford)") + " and the flight is on " +
+            (read_on_wgs84 ? "Hayford" : "WGS 84") +
+            ": import the area again on the flight's ellipsoid",
+        std::string("La zona de interés se leyó sobre "_cp1252) +
+            (read_on_wgs84 ? "WGS 84" : "ED50 (Hayford)") + " y el vuelo está sobre " +
+            (read_on_wgs84 ? "Hayford" : "WGS 84") +
+            std::string(": vuelva a importarla con «Importar zona...» sobre el elipsoide del "
+                        "vuelo."_cp1252)};
+  }
   const ExposureCentres& c = flight.centres;
   if (area.Empty() || c.nfajas <= 0 || c.nFot_faj <= 0)
-    return {};
+    return AreaMarks{};
   BlockSteps steps;
   steps.base_m = flight.parameters.bm;
   steps.spacing_m = flight.parameters.am;

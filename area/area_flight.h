@@ -46,7 +46,11 @@ std::variant<CoveredArea, AreaRefusal> CoverFormArea(const AreaRequest& request,
 
 // The photographs of a computed block over `area`, with the margin the area
 // keeps (none: half a footprint). A block without centres has no marks.
-AreaMarks MarkBlock(const AreaOfInterest& area, const FlightResult& flight);
+// Refused when the area was read on the other datum than the flight's: its
+// coordinates would be off by the datum shift (100 to 200 m in Spain), and
+// the marks with them.
+std::variant<AreaMarks, AreaRefusal> MarkBlock(const AreaOfInterest& area,
+                                               const FlightResult& flight);
 
 // The import in words, for the person who asked for it: the file's layer,
 // its vertices, the coordinate operation and its accuracy ("exact", "1.5 m",

@@ -492,7 +492,17 @@ std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& original) {
   }
   auto& block = std::get<exports::FlightExport>(exported);
   if (area_of_block) {
-    const area::AreaMarks marks = area::MarkBlock(*area_of_block, *flight);
+    auto marked = area::MarkBlock(*area_of_block, *flight);
+    if (const auto* refusal = std::get_if<area::AreaRefusal>(&marked)) {
+      Stop stop{"cannot mark the block: " + refusal->english, kExitRefused};
+      if (json) {
+        std::ostringstream document;
+        WriteJsonRefusal(document, std::nullopt, "cannot be marked", refusal->english);
+        stop.document = document.str();
+      }
+      return stop;
+    }
+    const auto& marks = std::get<area::AreaMarks>(marked);
     exports::MarkArea(block, *area_of_block, marks, request.trim_to_area);
     output.notes.push_back(
         "area: " + std::to_string(marks.photos_in_area) + " of " +

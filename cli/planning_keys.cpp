@@ -79,8 +79,12 @@ std::optional<std::string> AnalyseFlight(const FlightForm& form, const GivenFiel
            refusal->EnglishMessage();
   }
   std::optional<area::AreaMarks> marks;
-  if (area != nullptr && !area->Empty())
-    marks = area::MarkBlock(*area, *flight);
+  if (area != nullptr && !area->Empty()) {
+    auto marked = area::MarkBlock(*area, *flight);
+    if (const auto* refusal = std::get_if<area::AreaRefusal>(&marked))
+      return "cannot analyse the flight: " + refusal->english;
+    marks = std::move(std::get<area::AreaMarks>(marked));
+  }
   const analysis::Analysis result =
       exports::AnalyseFlight(*flight, std::get<analysis::PlanningInputs>(inputs),
                              marks ? area : nullptr, marks ? &*marks : nullptr);

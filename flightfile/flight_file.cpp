@@ -352,10 +352,14 @@ std::string RingLines(const area::AreaOfInterest& area) {
 }  // namespace
 
 std::string AreaLines(const area::AreaOfInterest& area) {
-  const FlightKey& margin = *FindKey("area-margin");
   Flight holder;
   holder.area.margin_m = area.margin_m;
-  return "area-margin = " + ValueOf(margin, holder) + "\n" + RingLines(area);
+  holder.area.datum = area.datum;
+  std::string out;
+  for (const char* name : {"area-datum", "area-margin"})
+    out +=
+        std::string(name) + " = " + Written(*FindKey(name), ValueOf(*FindKey(name), holder)) + "\n";
+  return out + RingLines(area);
 }
 
 std::string FileProblem::EnglishMessage() const {

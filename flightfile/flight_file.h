@@ -84,7 +84,7 @@ std::optional<FileProblem> ReadFlightFromPath(const std::string& path, Flight& f
 // reading (a character outside its filter, a text too long, a line break).
 std::variant<std::string, FileProblem> WriteFlight(const Flight& flight);
 
-// The lines of a flight file that hold `area`: `area-margin`, then each
+// The lines of a flight file that hold `area`: `area-datum`, `area-margin`, then each
 // ring's vertices as `area-point` lines, the rings after the first begun by an
 // `area-ring` line (`outer` for another polygon, `hole` for one of its holes).
 // Every ring must have at least 3 vertices.

@@ -13,7 +13,7 @@ namespace fotovuelo::flightfile {
 
 namespace {
 
-constexpr std::array<FlightKey, 46> kKeys = {{
+constexpr std::array<FlightKey, 47> kKeys = {{
     {"file-version", std::nullopt, KeyKind::kFileVersion},
     {"scale", FormField::Mf},
     {"focal", FormField::f},
@@ -60,6 +60,7 @@ constexpr std::array<FlightKey, 46> kKeys = {{
     {"wind-from", std::nullopt, KeyKind::kPlanning, nullptr, analysis::PlanningField::WindFrom},
     {"wind-speed", std::nullopt, KeyKind::kPlanning, nullptr, analysis::PlanningField::WindSpeed},
     {"bank-angle", std::nullopt, KeyKind::kPlanning, nullptr, analysis::PlanningField::BankAngle},
+    {"area-datum", std::nullopt, KeyKind::kAreaDatum},
     {"area-margin", std::nullopt, KeyKind::kAreaMargin},
     {"area-ring", std::nullopt, KeyKind::kAreaRing},
     {"area-point", std::nullopt, KeyKind::kAreaPoint},
@@ -81,7 +82,7 @@ static_assert([] {
 // are the command line's (analysis/planning_inputs.cpp names them once more
 // there, and a test holds the two together).
 static_assert([] {
-  if (kFirstPlanningKey + analysis::kPlanningFieldCount + 3 != kKeys.size())
+  if (kFirstPlanningKey + analysis::kPlanningFieldCount + 4 != kKeys.size())
     return false;
   for (std::size_t i = 0; i < analysis::kPlanningFieldCount; ++i) {
     if (kKeys[kFirstPlanningKey + i].planning != static_cast<analysis::PlanningField>(i))
@@ -97,6 +98,7 @@ struct Words {
 };
 constexpr Words kEllipsoidWords = {"wgs84", "hayford", "none"};
 constexpr Words kCameraWords = {"analog", "digital", "none"};
+constexpr Words kDatumWords = {"wgs84", "ed50", ""};
 
 bool Printable(std::string_view text) {
   for (const char c : text) {
@@ -300,6 +302,10 @@ std::optional<Reason> CheckValue(const FlightKey& key, std::string_view value) {
         return std::nullopt;
       return Reason{"expected metres from 0 to 1000000, or nothing for half a footprint",
                     "se esperaban metros de 0 a 1000000, o nada para medio fotograma"_es};
+    case KeyKind::kAreaDatum:
+      if (value.empty() || value == kDatumWords.first || value == kDatumWords.second)
+        return std::nullopt;
+      return NotOneOf(value, "wgs84, ed50 or nothing", "wgs84, ed50 ni vacío"_es);
     case KeyKind::kAreaRing:
       if (value == "outer" || value == "hole")
         return std::nullopt;
@@ -339,6 +345,11 @@ void StoreValue(const FlightKey& key, std::string_view value, Flight& flight) {
     case KeyKind::kPlanning:
       flight.planning[*key.planning] = std::string(value);
       break;
+    case KeyKind::kAreaDatum:
+      flight.area.datum = value == kDatumWords.first    ? std::optional(area::Datum::kWgs84)
+                          : value == kDatumWords.second ? std::optional(area::Datum::kEd50)
+                                                        : std::nullopt;
+      break;
     case KeyKind::kAreaMargin:
       flight.area.margin_m = value.empty() ? std::nullopt : AreaNumber(value);
       break;
@@ -377,6 +388,11 @@ std::string ValueOf(const FlightKey& key, const Flight& flight) {
       return flight.note;
     case KeyKind::kPlanning:
       return flight.planning[*key.planning];
+    case KeyKind::kAreaDatum:
+      if (!flight.area.datum)
+        return {};
+      return std::string(*flight.area.datum == area::Datum::kWgs84 ? kDatumWords.first
+                                                                   : kDatumWords.second);
     case KeyKind::kAreaMargin:
       return flight.area.margin_m ? NumberText(*flight.area.margin_m) : std::string();
     case KeyKind::kAreaRing:

@@ -29,6 +29,7 @@ enum class KeyKind {
   kInfo,         // one line of the information list, once per line, in order
   kNote,         // the "Dato:" text
   kPlanning,     // one of the eight texts of the planning analysis
+  kAreaDatum,    // wgs84 or ed50: the datum the area was read on; empty: the flight's
   kAreaMargin,   // metres round the survey area, 0 or more; empty: half a footprint
   kAreaRing,     // `outer` or `hole`: a new ring of the area begins
   kAreaPoint,    // `LON LAT`, degrees: the next vertex of the area's ring

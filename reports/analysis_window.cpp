@@ -33,8 +33,12 @@ std::optional<std::string> AnalysisTextOf(const flightfile::Flight& flight, std:
   if (const auto* refusal = std::get_if<analysis::PlanningRefusal>(&inputs))
     return refusal->SpanishMessage();
   std::optional<area::AreaMarks> marks;
-  if (!flight.area.Empty())
-    marks = area::MarkBlock(flight.area, *result);
+  if (!flight.area.Empty()) {
+    auto marked = area::MarkBlock(flight.area, *result);
+    if (const auto* refusal = std::get_if<area::AreaRefusal>(&marked))
+      return refusal->spanish;
+    marks = std::move(std::get<area::AreaMarks>(marked));
+  }
   text = analysis::AnalysisText(
       exports::AnalyseFlight(*result, std::get<analysis::PlanningInputs>(inputs),
                              marks ? &flight.area : nullptr, marks ? &*marks : nullptr));

@@ -46,8 +46,12 @@ std::variant<DesktopBlock, std::string> ComputeBlock(const FormTexts& form,
   out.block = std::move(std::get<exports::FlightExport>(exported));
   // The flight's survey area marks the block, as fotovuelo-calc --form
   // marks it.
-  if (!data.area.Empty())
-    exports::MarkArea(out.block, data.area, area::MarkBlock(data.area, *out.result), false);
+  if (!data.area.Empty()) {
+    auto marked = area::MarkBlock(data.area, *out.result);
+    if (const auto* refusal = std::get_if<area::AreaRefusal>(&marked))
+      return refusal->spanish;
+    exports::MarkArea(out.block, data.area, std::get<area::AreaMarks>(marked), false);
+  }
   return out;
 }
 

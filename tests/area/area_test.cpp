@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <GeographicLib/AzimuthalEquidistant.hpp>
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/GeodesicLine.hpp>
@@ -571,7 +572,7 @@ fs::path LShapeFile() {
 TEST(Cli, AFlightThatKeepsItsAreaIsMarkedAsTheAreaMarksIt) {
   const std::string area = "--area '" + LShapeFile().string() + "' --azimuth 0 --margin 250";
   const std::string keys = Calc("--example " + area + " --fill-form");
-  EXPECT_NE(keys.find("area-margin = 250\n"), std::string::npos) << keys;
+  EXPECT_NE(keys.find("area-datum = wgs84\narea-margin = 250\n"), std::string::npos) << keys;
   EXPECT_NE(keys.find("area-point = "), std::string::npos) << keys;
   const fs::path flight = Write("kept.vuelo", keys);
   const struct {
@@ -593,6 +594,33 @@ TEST(Cli, AFlightThatKeepsItsAreaIsMarkedAsTheAreaMarksIt) {
     EXPECT_TRUE(from_file == from_area) << from_file.substr(0, 2000);
     EXPECT_NE(from_file.find(c.marked), std::string::npos);
   }
+}
+
+// A flight whose ellipsoid changed after its area was read would mark its
+// photographs against a polygon off by the datum shift (about 0.001 degree
+// in Spain): every format that marks refuses it, and says to import again.
+TEST(Cli, AnAreaReadOnTheOtherDatumIsRefused) {
+  const std::string keys =
+      Calc("--example --area '" + LShapeFile().string() + "' --azimuth 0 --margin 250 --fill-form");
+  const fs::path flight = Write("datum.vuelo", keys);
+  const fs::path err = Scratch() / "datum.err";
+  for (const char* format : {"csv", "svg", "analysis"}) {
+    SCOPED_TRACE(format);
+    const std::string command = std::string(FOTOVUELO_CALC) + " --example --form '" +
+                                flight.string() + "' --ellipsoid hayford --format " + format +
+                                " >/dev/null 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    std::ifstream in(err);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find("the survey area was read on WGS 84 and the flight is on Hayford: import "
+                        "the area again"),
+              std::string::npos)
+        << said;
+  }
+  // The report itself does not use the area, and still comes.
+  EXPECT_FALSE(Calc("--example --form '" + flight.string() + "' --ellipsoid hayford").empty());
 }
 
 double Figure(const std::string& text, const std::string& label) {

@@ -66,7 +66,7 @@ TEST(FlightFile, WritesTheFormatAsDefined) {
             "note = \" a medias \"\n"
             "pixel-size = 4.6\ncamera-cycle = \"\"\ndate = 2026-06-21\nutc-offset = -3.5\n"
             "sun-min-elevation = \"\"\nwind-from = 270\nwind-speed = \"\"\nbank-angle = \"\"\n"
-            "area-margin = \"\"\n");
+            "area-datum = \"\"\narea-margin = \"\"\n");
 }
 
 // The area: its margin, then the first ring's vertices with no ring line,
@@ -74,11 +74,13 @@ TEST(FlightFile, WritesTheFormatAsDefined) {
 TEST(FlightFile, WritesTheAreaAsDefined) {
   Flight flight;
   flight.area.margin_m = 12.5;
+  flight.area.datum = area::Datum::kEd50;
   flight.area.parts = {{{{{-3.5, 40.25}, {-3.4, 40.25}, {-3.4, 40.3}, {-3.5, 40.3}},
                          {{-3.46, 40.26}, {-3.44, 40.28}, {-3.44, 40.26}}}},
                        {{{{179.999, -17.1}, {-179.999, -17.1}, {-179.999, -17.0000000001}}}}};
   const std::string bytes = Written(flight);
   const std::string tail =
+      "area-datum = ed50\n"
       "area-margin = 12.5\n"
       "area-point = -3.5 40.25\narea-point = -3.4 40.25\narea-point = -3.4 40.3\n"
       "area-point = -3.5 40.3\n"
