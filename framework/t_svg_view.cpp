@@ -1,18 +1,24 @@
 #include "framework/t_svg_view.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <mutex>
+#include <optional>
 
+#include "framework/detail/svg_drawing.h"
 #include "framework/detail/text.h"
 #include "framework/detail/window_impl.h"
 
@@ -32,9 +38,36 @@ constexpr int kSettleMs = 150;
 
 }  // namespace
 
+namespace {
+
+// What a rendering in the background hands back: the image, the zoom and
+// place it was made for, and the document it was made from.
+struct Rendered {
+  QImage image;
+  QRect area;
+  double zoom = 0;
+  std::uint64_t generation = 0;
+};
+
+// Where the rendering thread leaves its image for the window, and whom it
+// tells. The window says goodbye here as it goes, so that nothing is told
+// to a window that is no more.
+struct Outbox {
+  std::mutex lock;
+  std::optional<Rendered> rendered;
+  QObject* receiver = nullptr;
+};
+
+const QEvent::Type kRenderedEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
 struct TSvgView::State {
-  QSvgRenderer renderer;
-  bool hasDocument = false;
+  // Read in the window's thread; rendered in the rendering thread, one
+  // rendering at a time. A rendering under way keeps its drawing alive.
+  std::shared_ptr<detail::SvgDrawing> drawing;
+  // Counts the documents: a rendering of an earlier one is never shown.
+  std::uint64_t generation = 0;
   std::string message;
   double zoom = 1;
   QPointF centre;
@@ -45,11 +78,19 @@ struct TSvgView::State {
   QRect cacheArea;
   double cacheZoom = 0;
   int renderings = 0;
+  // The rendering asked of the thread and not yet taken.
+  bool asked = false;
+  QRect askedArea;
+  double askedZoom = 0;
+  std::shared_ptr<Outbox> outbox = std::make_shared<Outbox>();
+  // Last, so that it is the first to go: it waits for a rendering under way.
+  QThreadPool thread;
 
-  QSizeF DocumentSize() const {
-    const QRectF box = renderer.viewBoxF();
-    return box.isEmpty() ? QSizeF(renderer.defaultSize()) : box.size();
-  }
+  State() { thread.setMaxThreadCount(1); }
+  ~State() { thread.waitForDone(); }
+
+  bool HasDocument() const { return drawing != nullptr; }
+  QSizeF DocumentSize() const { return drawing ? drawing->Size() : QSizeF(); }
   double FitZoom(const QSize& view) const {
     const QSizeF doc = DocumentSize();
     if (doc.isEmpty() || view.isEmpty())
@@ -74,9 +115,14 @@ struct TSvgView::State {
     zoom = next;
     fitted = false;
   }
-  void Forget() {
+  // A new document or none: what was drawn and asked for is of the old one.
+  void Replace(std::shared_ptr<detail::SvgDrawing> next) {
+    drawing = std::move(next);
+    ++generation;
     cache = QImage();
     cacheZoom = 0;
+    asked = false;
+    thread.clear();
   }
 
   QRect Visible(const QSize& view) const {
@@ -87,34 +133,69 @@ struct TSvgView::State {
     return !cache.isNull() && cacheZoom == zoom && cacheArea.contains(visible);
   }
 
-  // Renders the drawing at the zoom for the view and a margin of half the
-  // view on each side, so that a drag goes on copying.
-  void Render(const QSize& view) {
+  // Asks the rendering thread for the drawing at the zoom for the view and
+  // a margin of half the view on each side, so that a drag goes on copying.
+  // The window goes on showing what it has meanwhile.
+  void Ask(const QSize& view) {
     if (fitted)
       FitTo(view);
     const QRect visible = Visible(view);
-    cacheArea = visible.adjusted(-view.width() / 2, -view.height() / 2, view.width() / 2,
-                                 view.height() / 2);
-    cache = QImage(cacheArea.size(), QImage::Format_ARGB32_Premultiplied);
-    cache.fill(Qt::white);
-    QPainter into(&cache);
-    into.setRenderHint(QPainter::Antialiasing);
-    into.setRenderHint(QPainter::TextAntialiasing);
-    into.translate(-cacheArea.topLeft());
-    into.setClipRect(cacheArea);
-    const QSizeF doc = DocumentSize();
-    renderer.render(&into, QRectF(0, 0, doc.width() * zoom, doc.height() * zoom));
-    cacheZoom = zoom;
+    const QRect area = visible.adjusted(-view.width() / 2, -view.height() / 2, view.width() / 2,
+                                        view.height() / 2);
+    if (asked && askedZoom == zoom && askedArea.contains(visible))
+      return;
+    asked = true;
+    askedArea = area;
+    askedZoom = zoom;
+    // A rendering not yet begun is of no more use.
+    thread.clear();
+    thread.start([drawing = drawing, box = outbox, area, zoom = zoom, generation = generation] {
+      Rendered done{drawing->Render(zoom, area), area, zoom, generation};
+      const std::lock_guard<std::mutex> hold(box->lock);
+      box->rendered = std::move(done);
+      if (box->receiver != nullptr)
+        QCoreApplication::postEvent(box->receiver, new QEvent(kRenderedEvent));
+    });
+  }
+  // Takes what the thread has rendered, if it is of this document; true when
+  // the picture changes.
+  bool Take() {
+    std::optional<Rendered> done;
+    {
+      const std::lock_guard<std::mutex> hold(outbox->lock);
+      done.swap(outbox->rendered);
+    }
+    if (!done || done->generation != generation)
+      return false;
+    if (done->zoom == askedZoom && done->area == askedArea)
+      asked = false;
+    cache = std::move(done->image);
+    cacheArea = done->area;
+    cacheZoom = done->zoom;
     ++renderings;
+    return true;
+  }
+  // Renders the picture the view needs and waits for it.
+  void Sharpen(const QSize& view) {
+    if (!HasDocument())
+      return;
+    if (fitted)
+      FitTo(view);
+    if (Fresh(Visible(view)))
+      return;
+    Ask(view);
+    thread.waitForDone();
+    Take();
   }
 
   // Paints the view from the rendering. A rendering of another zoom or place
   // is shown scaled and moved at once, and true says that the sharp one is
   // still to come: a large block takes longer to render than a person waits
-  // between wheel steps, and several steps then cost one rendering.
+  // between wheel steps, and several steps then cost one rendering. With no
+  // rendering of this document yet, the view stays white until it comes.
   bool Paint(QPainter& painter, const QSize& view) {
     painter.fillRect(QRect(QPoint(), view), Qt::white);
-    if (!hasDocument) {
+    if (!HasDocument()) {
       painter.setPen(Qt::black);
       painter.drawText(QRect(QPoint(), view).adjusted(20, 20, -20, -20),
                        Qt::AlignCenter | Qt::TextWordWrap, detail::ToQt(message));
@@ -123,8 +204,10 @@ struct TSvgView::State {
     if (fitted)
       FitTo(view);
     const QRect visible = Visible(view);
-    if (cache.isNull())
-      Render(view);
+    if (cache.isNull()) {
+      Ask(view);
+      return false;
+    }
     if (Fresh(visible)) {
       painter.drawImage(QPoint(), cache, visible.translated(-cacheArea.topLeft()));
       return false;
@@ -143,13 +226,15 @@ namespace {
 class SvgCanvas : public QWidget, public detail::WindowLink {
  public:
   SvgCanvas(QWidget* parent, TSvgView::State& state) : QWidget(parent), state_(state) {
+    {
+      const std::lock_guard<std::mutex> hold(state_.outbox->lock);
+      state_.outbox->receiver = this;
+    }
     sharp_.setSingleShot(true);
     sharp_.setInterval(kSettleMs);
     QObject::connect(&sharp_, &QTimer::timeout, this, [this] {
-      if (state_.hasDocument && !state_.Fresh(state_.Visible(size()))) {
-        state_.Render(size());
-        update();
-      }
+      if (state_.HasDocument() && !state_.Fresh(state_.Visible(size())))
+        state_.Ask(size());
     });
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -158,7 +243,19 @@ class SvgCanvas : public QWidget, public detail::WindowLink {
     resize(kDefaultWidth, kDefaultHeight);
   }
 
+ ~SvgCanvas() override {
+    const std::lock_guard<std::mutex> hold(state_.outbox->lock);
+    state_.outbox->receiver = nullptr;
+  }
+
  protected:
+  bool event(QEvent* event) override {
+    if (event->type() != kRenderedEvent)
+      return QWidget::event(event);
+    if (state_.Take())
+      update();
+    return true;
+  }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     if (state_.Paint(painter, size()))
@@ -166,14 +263,14 @@ class SvgCanvas : public QWidget, public detail::WindowLink {
   }
   void wheelEvent(QWheelEvent* event) override {
     const double steps = event->angleDelta().y() / 120.0;
-    if (steps == 0 || !state_.hasDocument)
+    if (steps == 0 || !state_.HasDocument())
       return;
     const QPointF at = event->position() - QPointF(width(), height()) / 2;
     state_.ZoomBy(std::pow(kStep, steps), size(), at);
     update();
   }
   void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() != Qt::LeftButton || !state_.hasDocument)
+    if (event->button() != Qt::LeftButton || !state_.HasDocument())
       return;
     if (state_.fitted)
       state_.FitTo(size());
@@ -256,33 +353,25 @@ bool TSvgView::CreateWindowObject() {
 }
 
 bool TSvgView::SetDocument(std::string_view svg) {
-  const QByteArray bytes(svg.data(), static_cast<qsizetype>(svg.size()));
-  if (!state_->renderer.load(bytes) || !state_->renderer.isValid()) {
-    // The renderer forgets the old drawing as it fails to read the new.
-    state_->hasDocument = false;
-    state_->message.clear();
-    state_->Forget();
-    Repaint(*this);
-    return false;
-  }
-  state_->hasDocument = true;
+  std::shared_ptr<detail::SvgDrawing> drawing = detail::SvgDrawing::Read(svg);
+  // A document the toolkit cannot read leaves the view blank, not showing
+  // the old drawing as if it were the new.
   state_->message.clear();
   state_->fitted = true;
-  state_->Forget();
+  const bool read = drawing != nullptr;
+  state_->Replace(std::move(drawing));
   Repaint(*this);
-  return true;
+  return read;
 }
 
 void TSvgView::SetMessage(std::string_view text) {
-  state_->hasDocument = false;
   state_->message = text;
-  state_->renderer.load(QByteArray());
-  state_->Forget();
+  state_->Replace(nullptr);
   Repaint(*this);
 }
 
 bool TSvgView::HasDocument() const {
-  return state_->hasDocument;
+  return state_->HasDocument();
 }
 
 const std::string& TSvgView::Message() const {
@@ -327,13 +416,7 @@ double TSvgView::CentreY() const {
 }
 
 void TSvgView::Settle() {
-  if (!state_->hasDocument)
-    return;
-  const QSize view = ViewSize(*this);
-  if (state_->fitted)
-    state_->FitTo(view);
-  if (!state_->Fresh(state_->Visible(view)))
-    state_->Render(view);
+  state_->Sharpen(ViewSize(*this));
   Repaint(*this);
 }
 
@@ -345,6 +428,7 @@ bool TSvgView::SavePicture(const std::string& path) const {
   QWidget* widget = GetImpl().widget.data();
   if (widget == nullptr)
     return false;
+  state_->Sharpen(widget->size());
   return widget->grab().save(QString::fromLocal8Bit(path.c_str()), "PNG");
 }
 
