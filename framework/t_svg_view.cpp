@@ -8,15 +8,17 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QThreadPool>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "framework/detail/svg_drawing.h"
 #include "framework/detail/text.h"
@@ -40,25 +42,119 @@ constexpr int kSettleMs = 150;
 
 namespace {
 
-// What a rendering in the background hands back: the image, the zoom and
-// place it was made for, and the document it was made from.
-struct Rendered {
-  QImage image;
+// A rendering for the thread to make.
+struct Asked {
+  std::shared_ptr<detail::SvgDrawing> drawing;
   QRect area;
   double zoom = 0;
   std::uint64_t generation = 0;
 };
 
-// Where the rendering thread leaves its image for the window, and whom it
-// tells. The window says goodbye here as it goes, so that nothing is told
-// to a window that is no more.
-struct Outbox {
-  std::mutex lock;
-  std::optional<Rendered> rendered;
-  QObject* receiver = nullptr;
+// What the thread hands back: the image, what it was asked for, and the
+// drawing, which is let go in the window's thread, where it was made.
+struct Rendered {
+  QImage image;
+  Asked asked;
 };
 
-const QEvent::Type kRenderedEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+// The view's rendering thread: it makes the latest rendering asked of it (a
+// new one replaces one not begun), keeps it until the window takes it and
+// tells the window. The window says goodbye here as it goes, so that nothing is told
+// to a window that is no more.
+class RenderingThread {
+ public:
+  RenderingThread() = default;
+  ~RenderingThread() {
+    {
+      const std::lock_guard<std::mutex> hold(lock_);
+      stop_ = true;
+      next_.reset();
+    }
+    wake_.notify_all();
+    if (thread_.joinable())
+      thread_.join();
+  }
+  RenderingThread(const RenderingThread&) = delete;
+  RenderingThread& operator=(const RenderingThread&) = delete;
+
+  void Ask(Asked asked) {
+    {
+      const std::lock_guard<std::mutex> hold(lock_);
+      next_ = std::move(asked);
+      if (!thread_.joinable())
+        thread_ = std::thread([this] { Run(); });
+    }
+    wake_.notify_all();
+  }
+  // Forgets a rendering not begun.
+  void Drop() {
+    const std::lock_guard<std::mutex> hold(lock_);
+    next_.reset();
+  }
+  // Waits until the thread has nothing to do.
+  void Wait() {
+    std::unique_lock<std::mutex> hold(lock_);
+    idle_.wait(hold, [this] { return !next_ && !busy_; });
+  }
+  // The latest rendering made and not yet taken, with the drawings the
+  // thread has done with.
+  std::optional<Rendered> Take(std::vector<std::shared_ptr<detail::SvgDrawing>>& spent) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    std::optional<Rendered> done;
+    done.swap(done_);
+    spent.swap(spent_);
+    return done;
+  }
+  // The event the thread posts to tell the window.
+  static QEvent::Type RenderedEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+  }
+  void Tell(QObject* receiver) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    receiver_ = receiver;
+  }
+  // A window that goes: told no more, unless another has taken its place.
+  void Forget(QObject* receiver) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    if (receiver_ == receiver)
+      receiver_ = nullptr;
+  }
+
+ private:
+  void Run() {
+    std::unique_lock<std::mutex> hold(lock_);
+    for (;;) {
+      wake_.wait(hold, [this] { return stop_ || next_.has_value(); });
+      if (stop_)
+        return;
+      Asked asked = std::move(*next_);
+      next_.reset();
+      busy_ = true;
+      hold.unlock();
+      QImage image = asked.drawing->Render(asked.zoom, asked.area);
+      hold.lock();
+      busy_ = false;
+      if (done_)
+        spent_.push_back(std::move(done_->asked.drawing));
+      done_ = Rendered{std::move(image), std::move(asked)};
+      if (receiver_ != nullptr)
+        QCoreApplication::postEvent(receiver_, new QEvent(RenderedEvent()));
+      idle_.notify_all();
+    }
+  }
+
+  std::mutex lock_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::optional<Asked> next_;
+  bool busy_ = false;
+  bool stop_ = false;
+  std::optional<Rendered> done_;
+  std::vector<std::shared_ptr<detail::SvgDrawing>> spent_;
+  QObject* receiver_ = nullptr;
+  std::thread thread_;  // started at the first rendering asked
+};
 
 }  // namespace
 
@@ -82,12 +178,8 @@ struct TSvgView::State {
   bool asked = false;
   QRect askedArea;
   double askedZoom = 0;
-  std::shared_ptr<Outbox> outbox = std::make_shared<Outbox>();
   // Last, so that it is the first to go: it waits for a rendering under way.
-  QThreadPool thread;
-
-  State() { thread.setMaxThreadCount(1); }
-  ~State() { thread.waitForDone(); }
+  RenderingThread thread;
 
   bool HasDocument() const { return drawing != nullptr; }
   QSizeF DocumentSize() const { return drawing ? drawing->Size() : QSizeF(); }
@@ -122,7 +214,7 @@ struct TSvgView::State {
     cache = QImage();
     cacheZoom = 0;
     asked = false;
-    thread.clear();
+    thread.Drop();
   }
 
   QRect Visible(const QSize& view) const {
@@ -147,31 +239,20 @@ struct TSvgView::State {
     asked = true;
     askedArea = area;
     askedZoom = zoom;
-    // A rendering not yet begun is of no more use.
-    thread.clear();
-    thread.start([drawing = drawing, box = outbox, area, zoom = zoom, generation = generation] {
-      Rendered done{drawing->Render(zoom, area), area, zoom, generation};
-      const std::lock_guard<std::mutex> hold(box->lock);
-      box->rendered = std::move(done);
-      if (box->receiver != nullptr)
-        QCoreApplication::postEvent(box->receiver, new QEvent(kRenderedEvent));
-    });
+    thread.Ask({drawing, area, zoom, generation});
   }
   // Takes what the thread has rendered, if it is of this document; true when
   // the picture changes.
   bool Take() {
-    std::optional<Rendered> done;
-    {
-      const std::lock_guard<std::mutex> hold(outbox->lock);
-      done.swap(outbox->rendered);
-    }
-    if (!done || done->generation != generation)
+    std::vector<std::shared_ptr<detail::SvgDrawing>> spent;
+    std::optional<Rendered> done = thread.Take(spent);
+    if (!done || done->asked.generation != generation)
       return false;
-    if (done->zoom == askedZoom && done->area == askedArea)
+    if (done->asked.zoom == askedZoom && done->asked.area == askedArea)
       asked = false;
     cache = std::move(done->image);
-    cacheArea = done->area;
-    cacheZoom = done->zoom;
+    cacheArea = done->asked.area;
+    cacheZoom = done->asked.zoom;
     ++renderings;
     return true;
   }
@@ -184,7 +265,7 @@ struct TSvgView::State {
     if (Fresh(Visible(view)))
       return;
     Ask(view);
-    thread.waitForDone();
+    thread.Wait();
     Take();
   }
 
@@ -225,16 +306,14 @@ namespace {
 
 class SvgCanvas : public QWidget, public detail::WindowLink {
  public:
-  SvgCanvas(QWidget* parent, TSvgView::State& state) : QWidget(parent), state_(state) {
-    {
-      const std::lock_guard<std::mutex> hold(state_.outbox->lock);
-      state_.outbox->receiver = this;
-    }
+  SvgCanvas(QWidget* parent, std::shared_ptr<TSvgView::State> state)
+      : QWidget(parent), state_(std::move(state)) {
+    state_->thread.Tell(this);
     sharp_.setSingleShot(true);
     sharp_.setInterval(kSettleMs);
     QObject::connect(&sharp_, &QTimer::timeout, this, [this] {
-      if (state_.HasDocument() && !state_.Fresh(state_.Visible(size())))
-        state_.Ask(size());
+      if (owner != nullptr && state_->HasDocument() && !state_->Fresh(state_->Visible(size())))
+        state_->Ask(size());
     });
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -243,39 +322,36 @@ class SvgCanvas : public QWidget, public detail::WindowLink {
     resize(kDefaultWidth, kDefaultHeight);
   }
 
- ~SvgCanvas() override {
-    const std::lock_guard<std::mutex> hold(state_.outbox->lock);
-    state_.outbox->receiver = nullptr;
-  }
+  ~SvgCanvas() override { state_->thread.Forget(this); }
 
  protected:
   bool event(QEvent* event) override {
-    if (event->type() != kRenderedEvent)
+    if (event->type() != RenderingThread::RenderedEvent())
       return QWidget::event(event);
-    if (state_.Take())
+    if (state_->Take())
       update();
     return true;
   }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    if (state_.Paint(painter, size()))
+    if (state_->Paint(painter, size()))
       sharp_.start();
   }
   void wheelEvent(QWheelEvent* event) override {
     const double steps = event->angleDelta().y() / 120.0;
-    if (steps == 0 || !state_.HasDocument())
+    if (steps == 0 || !state_->HasDocument())
       return;
     const QPointF at = event->position() - QPointF(width(), height()) / 2;
-    state_.ZoomBy(std::pow(kStep, steps), size(), at);
+    state_->ZoomBy(std::pow(kStep, steps), size(), at);
     update();
   }
   void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() != Qt::LeftButton || !state_.HasDocument())
+    if (event->button() != Qt::LeftButton || !state_->HasDocument())
       return;
-    if (state_.fitted)
-      state_.FitTo(size());
+    if (state_->fitted)
+      state_->FitTo(size());
     dragFrom_ = event->position();
-    centreAtPress_ = state_.centre;
+    centreAtPress_ = state_->centre;
     dragging_ = true;
     setCursor(Qt::ClosedHandCursor);
   }
@@ -285,8 +361,8 @@ class SvgCanvas : public QWidget, public detail::WindowLink {
     const QPointF moved = event->position() - dragFrom_;
     if (moved.isNull())
       return;
-    state_.centre = centreAtPress_ - moved / state_.zoom;
-    state_.fitted = false;
+    state_->centre = centreAtPress_ - moved / state_->zoom;
+    state_->fitted = false;
     update();
   }
   void mouseReleaseEvent(QMouseEvent*) override {
@@ -317,7 +393,9 @@ class SvgCanvas : public QWidget, public detail::WindowLink {
   }
 
  private:
-  TSvgView::State& state_;
+  // Shared with the view: the window's widget may outlive its view a little
+  // (it is deleted later, not at once), and the view may make another.
+  std::shared_ptr<TSvgView::State> state_;
   QTimer sharp_;
   bool dragging_ = false;
   QPointF dragFrom_;
@@ -337,7 +415,7 @@ void Repaint(const TWindow& window) {
 }  // namespace
 
 TSvgView::TSvgView(TWindow* parent, const char* title)
-    : TWindow(parent, title), state_(std::make_unique<State>()) {
+    : TWindow(parent, title), state_(std::make_shared<State>()) {
   GetImpl().autoCreate = false;
 }
 
@@ -345,7 +423,7 @@ TSvgView::~TSvgView() = default;
 
 bool TSvgView::CreateWindowObject() {
   QWidget* parentWidget = GetParent() != nullptr ? GetParent()->GetImpl().widget.data() : nullptr;
-  auto* canvas = new SvgCanvas(parentWidget, *state_);
+  auto* canvas = new SvgCanvas(parentWidget, state_);
   canvas->setWindowTitle(detail::ToQt(GetImpl().title));
   canvas->owner = this;
   GetImpl().widget = canvas;

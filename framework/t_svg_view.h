@@ -68,7 +68,7 @@ class TSvgView : public TWindow {
   bool CreateWindowObject() override;
 
  private:
-  std::unique_ptr<State> state_;
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace framework
