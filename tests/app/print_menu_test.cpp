@@ -1,4 +1,5 @@
-// "&Imprimir..." through the real menu and save dialog: a PDF that poppler
+// "&Imprimir..." through the real menu and the print dialog, printing to a
+// PDF file: a PDF that poppler
 // reads back (pdfinfo, pdftotext): A4 pages numbered in their footers, the
 // flight's file in every header, the summary and every line of the report
 // as `fotovuelo-calc` writes it, the crew's line table, and the block's
@@ -24,10 +25,10 @@
 namespace {
 
 using fotovuelo::testing::AnswerFileDialog;
+using fotovuelo::testing::AnswerPrintDialog;
 using fotovuelo::testing::ChooseFile;
 using fotovuelo::testing::Click;
 using fotovuelo::testing::CloseDiscarding;
-using fotovuelo::testing::FileDialogSeen;
 using fotovuelo::testing::OpenForm;
 using fotovuelo::testing::Program;
 using fotovuelo::testing::RunProgram;
@@ -69,10 +70,13 @@ TEST(PrintMenu, ThePdfHoldsTheReportTheLineTableAndTheBlock) {
     QApplication::processEvents();
     AnswerFileDialog(flight);
     ChooseFile(p, res::kCmGuardar);
-    FileDialogSeen seen;
-    AnswerFileDialog(pdf, &seen);
+    QString title;
+    QImage dialog;
+    AnswerPrintDialog(pdf, &title, &dialog);
     ChooseFile(p, res::kCmImprimir);
-    EXPECT_EQ(seen.filters, QStringList{"PDF (*.pdf)"});
+    EXPECT_EQ(title, "Imprimir el informe");
+    QDir().mkpath(FOTOVUELO_SCREENSHOT_DIR);
+    dialog.save(QString(FOTOVUELO_SCREENSHOT_DIR) + "/print_dialog.png");
     CloseDiscarding(p);
   });
 
@@ -136,6 +140,31 @@ TEST(PrintMenu, ThePdfHoldsTheReportTheLineTableAndTheBlock) {
     }
   }
   EXPECT_GT(coloured, last.width() * last.height() / 50) << "the footprints' colours";
+}
+
+TEST(PrintMenu, CancellingThePrintDialogPrintsAndChangesNothing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string flight = dir.filePath("Bloque norte.vuelo").toStdString();
+  RunProgram([&](Program& p) {
+    TTransferDialog* form = OpenForm(p);
+    ASSERT_NE(form, nullptr);
+    TypeWorkedFlight(form);
+    Click(form, framework::IDOK);
+    QApplication::processEvents();
+    AnswerFileDialog(flight);
+    ChooseFile(p, res::kCmGuardar);
+    const std::string caption = fotovuelo::testing::Caption(p);
+    const std::string saved = fotovuelo::testing::ReadAll(flight);
+    AnswerPrintDialog("");
+    ChooseFile(p, res::kCmImprimir);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(fotovuelo::testing::Caption(p), caption);
+    EXPECT_EQ(fotovuelo::testing::ReadAll(flight), saved);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Bloque norte.vuelo"});
+    CloseDiscarding(p);
+  });
 }
 
 }  // namespace
