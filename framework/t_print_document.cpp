@@ -1,10 +1,12 @@
 #include "framework/t_print_document.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -15,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cstdio>
 
 #include "framework/detail/text.h"
 #include "framework/detail/toolkit_texts.h"
@@ -147,7 +150,7 @@ class Pages {
     painter.drawLine(QPointF(0, kHeaderPoints * 2), QPointF(page.width(), kHeaderPoints * 2));
     const QRectF bottom(0, page.height() - kHeaderPoints * 2, page.width(), kHeaderPoints * 2);
     painter.drawText(bottom, Qt::AlignHCenter | Qt::AlignBottom,
-                     QStringLiteral("P\u00E1gina %1 de %2").arg(number_).arg(total_));
+                     detail::ToQt(document_.pageOf).arg(number_).arg(total_));
   }
 
   void PaintTable(const QFont& font, const QFontMetricsF& metrics, double rowHeight,
@@ -226,6 +229,25 @@ std::string PdfOf(const TPrintDocument& document) {
     Pages(writer, document).Paint();
   }
   return bytes.data().toStdString();
+}
+
+void StartToolkitWithoutWindows() {
+  if (QCoreApplication::instance() != nullptr)
+    return;
+  // A PDF needs no display, and the command line may have none.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The toolkit's notes on its surroundings (no runtime folder, no session)
+  // are no concern of a command that writes a file; its errors still are.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+      std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  });
+  static int argc = 1;
+  static char name[] = "fotovuelo";
+  static char* argv[] = {name, nullptr};
+  // Never deleted: the toolkit is torn down with the process.
+  static QGuiApplication* const application = new QGuiApplication(argc, argv);
+  (void)application;
 }
 
 TPrintOutcome PrintWithDialog(TWindow* owner, const TPrintDocument& document,

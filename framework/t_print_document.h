@@ -28,10 +28,17 @@ struct TPrintDocument {
   std::string text;
   TPrintTable table;  // none when it has no header
   std::string svg;    // UTF-8 SVG; empty: no picture
+  // Windows-1252: the footer, %1 the page's number and %2 the pages'.
+  std::string pageOf = "P\xE1gina %1 de %2";
 };
 
 // The document as the bytes of a PDF file.
 std::string PdfOf(const TPrintDocument& document);
+
+// For a program without windows: starts the toolkit on its offscreen
+// platform, which needs no display, unless the program has started it; PdfOf
+// lays out its text through it. It stays for the rest of the program.
+void StartToolkitWithoutWindows();
 
 // What became of the document in the print dialog.
 struct TPrintOutcome {

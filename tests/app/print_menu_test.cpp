@@ -4,7 +4,8 @@
 // flight's file in every header, the summary and every line of the report
 // as `fotovuelo-calc` writes it, the crew's line table, and the block's
 // picture on the last page, rendered (pdftoppm) under the build tree's
-// screenshots/ for people to see.
+// screenshots/ for people to see; the same document from
+// `fotovuelo-calc --format pdf`.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -96,6 +97,26 @@ TEST(PrintMenu, ThePdfHoldsTheReportTheLineTableAndTheBlock) {
               std::string::npos)
         << page;
   }
+
+  // The command-line tool prints the same document for the file, and its
+  // English texts when not asked for the Spanish ones; a terminal gets no
+  // PDF.
+  const std::string cliPdf = dir.filePath("calc.pdf").toStdString();
+  const std::string calc = std::string(FOTOVUELO_CALC) + " --format pdf --form " + Quoted(flight);
+  Shell(calc + " --lang es --output " + Quoted(cliPdf));
+  EXPECT_EQ(Shell("pdftotext -layout " + Quoted(cliPdf) + " -"),
+            Shell("pdftotext -layout " + Quoted(pdf) + " -"));
+  const std::string english = Shell(calc + " | pdftotext -layout - -");
+  EXPECT_NE(english.find("Page 1 of " + std::to_string(pages)), std::string::npos) << english;
+  EXPECT_NE(english.find("Line table for the crew: Bloque norte"), std::string::npos);
+  EXPECT_NE(english.find("INFORMACION PARA EL VUELO FOTOGRAMETRICO"), std::string::npos)
+      << "the report is Spanish in either";
+  const std::string onTerminal = fotovuelo::testing::CommandOutput(
+      "script -qec '" + std::string(FOTOVUELO_CALC) + " --format pdf --form \"" + flight +
+      "\"' /dev/null; echo \"status $?\"");
+  EXPECT_NE(onTerminal.find("give --output FILE"), std::string::npos) << onTerminal;
+  EXPECT_NE(onTerminal.find("status 2"), std::string::npos) << onTerminal;
+  EXPECT_EQ(onTerminal.find("%PDF"), std::string::npos);
 
   // Every line of the report the command-line tool writes for the file.
   const std::string all = Words(Shell("pdftotext -layout " + Quoted(pdf) + " -"));
