@@ -127,6 +127,8 @@ std::unique_ptr<SvgDrawing> SvgDrawing::Read(std::string_view svg) {
   rest.reserve(static_cast<qsizetype>(svg.size()));
   std::size_t copied = 0;
   std::vector<Inherited> styles{Inherited{}};
+  const bool referenced =
+      svg.find("href") != std::string_view::npos || svg.find("url(#") != std::string_view::npos;
   for (std::size_t at = svg.find('<'); at != std::string_view::npos; at = svg.find('<', at + 1)) {
     const std::string_view from = svg.substr(at);
     if (from.substr(0, 4) == "<!--") {
@@ -140,11 +142,38 @@ std::unique_ptr<SvgDrawing> SvgDrawing::Read(std::string_view svg) {
         styles.pop_back();
       continue;
     }
+    // Titles and descriptions are never drawn: tooltips and notes for
+    // other readers, one on every centre of a large block.
+    const bool title = from.substr(0, 7) == "<title>";
+    if (title || from.substr(0, 6) == "<desc>") {
+      const std::size_t close = svg.find(title ? "</title>" : "</desc>", at);
+      if (close == std::string_view::npos)
+        break;
+      rest.append(svg.data() + copied, static_cast<qsizetype>(at - copied));
+      copied = close + (title ? 8 : 7);
+      at = copied - 1;
+      continue;
+    }
     const bool group = from.substr(0, 3) == "<g " || from.substr(0, 3) == "<g>";
     const bool root = from.substr(0, 5) == "<svg ";
     const bool text = from.substr(0, 6) == "<text ";
-    if (!group && !root && !text)
+    if (!group && !root && !text) {
+      // An element's name, when nothing refers to it, only costs the
+      // toolkit's reader an index entry.
+      if (!referenced && from.size() > 1 && from[1] != '/' && from[1] != '?' && from[1] != '!') {
+        const std::size_t end = TagEnd(svg, at);
+        if (end == std::string_view::npos)
+          break;
+        const std::size_t id = svg.substr(at, end - at).find(" id=\"");
+        const std::size_t idEnd = id == std::string_view::npos ? id : svg.find('"', at + id + 5);
+        if (idEnd != std::string_view::npos && idEnd < end) {
+          rest.append(svg.data() + copied, static_cast<qsizetype>(at + id - copied));
+          copied = idEnd + 1;
+        }
+        at = end;
+      }
       continue;
+    }
     const std::size_t end = TagEnd(svg, at);
     if (end == std::string_view::npos)
       break;

@@ -4,7 +4,9 @@
 // labels of a large block are most of its time; so the texts marked
 // class="label" are taken out of the document as it is read and drawn here,
 // only those inside the image and only when they are large enough to read.
-// They keep their place, font, size and colour.
+// They keep their place, font, size and colour. What is never drawn (titles,
+// descriptions, names nothing refers to) is left out of what the toolkit
+// reads.
 #pragma once
 
 #include <QColor>

@@ -129,6 +129,26 @@ TEST(SvgView, LeavesOutLabelsTooSmallToRead) {
   EXPECT_GT(Inked(ours, QRect(95, 190, 60, 15)), 0) << "the other text, drawn as it is";
 }
 
+TEST(SvgView, KeepsTheNamesADocumentRefersTo) {
+  // The view leaves out what it never draws (titles, names nothing refers
+  // to); a name an element is drawn by stays.
+  const std::string used =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="400" height="300" viewBox="0 0 400 300">
+  <title>A box drawn twice</title>
+  <defs><rect id="box" width="50" height="50" fill="#00ff00"/></defs>
+  <use xlink:href="#box" x="100" y="100"/>
+  <rect id="plain" x="300" y="200" width="50" height="50" fill="#0000ff"><title>plain</title></rect>
+</svg>)";
+  Shown shown;
+  ASSERT_NE(shown.widget, nullptr);
+  ASSERT_TRUE(shown.view->SetDocument(used));
+  shown.view->Settle();
+  const QImage ours = shown.widget->grab().toImage();
+  EXPECT_EQ(ours.pixel(125, 125), qRgb(0, 255, 0));
+  EXPECT_EQ(ours.pixel(325, 225), qRgb(0, 0, 255));
+  EXPECT_LT(Differing(ours, ToolkitRendering(used, QSize(kWidth, kHeight))), 1);
+}
+
 // A drawing that takes the rendering thread a while: many texts, which the
 // toolkit lays out one by one, in one colour over the whole view.
 std::string Slow(const char* colour) {
