@@ -19,8 +19,10 @@ namespace {
 
 constexpr const char* kPluginName = "libfotovuelo_pdf.so";
 
-// Beside the program, in the build tree's reports/, where it is installed,
-// where it was built; FOTOVUELO_PDF_PLUGIN first.
+// Beside the program, in the build tree's reports/, in the library folder
+// beside the program's bin/ (an installed or packaged program, whatever its
+// prefix), where it is installed, where it was built; FOTOVUELO_PDF_PLUGIN
+// first.
 std::vector<std::string> Candidates() {
   std::vector<std::string> out;
   if (const char* env = std::getenv("FOTOVUELO_PDF_PLUGIN"); env != nullptr && *env != '\0')
@@ -30,6 +32,8 @@ std::vector<std::string> Candidates() {
   if (!ec) {
     out.push_back((self.parent_path() / kPluginName).string());
     out.push_back((self.parent_path() / ".." / "reports" / kPluginName).string());
+    out.push_back(
+        (self.parent_path() / ".." / FOTOVUELO_PDF_PLUGIN_RELATIVE / kPluginName).string());
   }
   out.push_back(std::string(FOTOVUELO_PDF_PLUGIN_INSTALLED) + "/" + kPluginName);
   out.push_back(std::string(FOTOVUELO_PDF_PLUGIN_BUILT) + "/" + kPluginName);
