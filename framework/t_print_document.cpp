@@ -231,7 +231,14 @@ std::string PdfOf(const TPrintDocument& document) {
   return bytes.data().toStdString();
 }
 
-void StartToolkitWithoutWindows() {
+struct TToolkitWithoutWindows::Started {
+  int argc = 1;
+  char name[10] = "fotovuelo";
+  char* argv[2] = {name, nullptr};
+  QGuiApplication application{argc, argv};
+};
+
+TToolkitWithoutWindows::TToolkitWithoutWindows() {
   if (QCoreApplication::instance() != nullptr)
     return;
   // A PDF needs no display, and the command line may have none.
@@ -242,13 +249,10 @@ void StartToolkitWithoutWindows() {
     if (type == QtCriticalMsg || type == QtFatalMsg)
       std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
   });
-  static int argc = 1;
-  static char name[] = "fotovuelo";
-  static char* argv[] = {name, nullptr};
-  // Never deleted: the toolkit is torn down with the process.
-  static QGuiApplication* const application = new QGuiApplication(argc, argv);
-  (void)application;
+  started_ = std::make_unique<Started>();
 }
+
+TToolkitWithoutWindows::~TToolkitWithoutWindows() = default;
 
 TPrintOutcome PrintWithDialog(TWindow* owner, const TPrintDocument& document,
                               const std::string& pdfPath) {

@@ -7,6 +7,7 @@
 // to a printer the person chooses in the toolkit's print dialog.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,20 @@ struct TPrintDocument {
 // The document as the bytes of a PDF file.
 std::string PdfOf(const TPrintDocument& document);
 
-// For a program without windows: starts the toolkit on its offscreen
-// platform, which needs no display, unless the program has started it; PdfOf
-// lays out its text through it. It stays for the rest of the program.
-void StartToolkitWithoutWindows();
+// For a program without windows: the toolkit on its offscreen platform, which
+// needs no display, while an object of this class lives (unless the program
+// has started the toolkit itself); PdfOf lays out its text through it.
+class TToolkitWithoutWindows {
+ public:
+  TToolkitWithoutWindows();
+  ~TToolkitWithoutWindows();
+  TToolkitWithoutWindows(const TToolkitWithoutWindows&) = delete;
+  TToolkitWithoutWindows& operator=(const TToolkitWithoutWindows&) = delete;
+
+ private:
+  struct Started;
+  std::unique_ptr<Started> started_;
+};
 
 // What became of the document in the print dialog.
 struct TPrintOutcome {

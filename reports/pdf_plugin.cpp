@@ -26,7 +26,7 @@ FOTOVUELO_PDF_EXPORT int fotovuelo_pdf_write(const fotovuelo::flightfile::Flight
     *error = refusal->EnglishMessage();
     return 0;
   }
-  framework::StartToolkitWithoutWindows();
+  const framework::TToolkitWithoutWindows toolkit;
   const auto english = static_cast<exports::Language>(language);
   *pdf = framework::PdfOf(
       reports::PrintedReport(std::optional<FormTexts>(form), file_path, *flight, date, english));

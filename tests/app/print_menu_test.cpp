@@ -106,7 +106,7 @@ TEST(PrintMenu, ThePdfHoldsTheReportTheLineTableAndTheBlock) {
   Shell(calc + " --lang es --output " + Quoted(cliPdf));
   EXPECT_EQ(Shell("pdftotext -layout " + Quoted(cliPdf) + " -"),
             Shell("pdftotext -layout " + Quoted(pdf) + " -"));
-  const std::string english = Shell(calc + " | pdftotext -layout - -");
+  const std::string english = Shell(calc + " 2>/dev/null | pdftotext -layout - -");
   EXPECT_NE(english.find("Page 1 of " + std::to_string(pages)), std::string::npos) << english;
   EXPECT_NE(english.find("Line table for the crew: Bloque norte"), std::string::npos);
   EXPECT_NE(english.find("INFORMACION PARA EL VUELO FOTOGRAMETRICO"), std::string::npos)
