@@ -110,13 +110,24 @@ void FlightExports::Print(framework::TWindow& owner, const std::optional<FormTex
   std::string start;
   if (!filePath.empty())
     start = std::filesystem::path(filePath).replace_extension("pdf").string();
-  const auto path = framework::GetSaveFileName(
-      &owner, {"Imprimir el informe en PDF", "PDF (*.pdf)", start, "pdf"});
-  if (!path)
-    return;
   const auto computed = reportFor && buffer_Tesmara.data()[0] != '\0' ? reportFor : std::nullopt;
-  Write(owner, *path,
-        framework::PdfOf(reports::PrintedReport(computed, filePath, data, reports::PrintDate())));
+  const framework::TPrintDocument document =
+      reports::PrintedReport(computed, filePath, data, reports::PrintDate());
+  const framework::TPrintOutcome outcome = framework::PrintWithDialog(&owner, document, start);
+  switch (outcome.kind) {
+    case framework::TPrintOutcome::kToFile:
+      Write(owner, outcome.path, framework::PdfOf(document));
+      break;
+    case framework::TPrintOutcome::kFailed:
+      owner.MessageBox(
+          "No se pudo imprimir el informe: la impresora elegida no lo acepta. Pruebe con otra o "
+          "imprima en un archivo PDF."_cp1252,
+          "No se puede imprimir", framework::MB_OK | framework::MB_ICONEXCLAMATION);
+      break;
+    case framework::TPrintOutcome::kCancelled:
+    case framework::TPrintOutcome::kPrinted:
+      break;
+  }
 }
 
 void FlightExports::Write(framework::TWindow& owner, const std::string& path,

@@ -25,8 +25,8 @@ class FlightExports {
   // whose information lines describe the block.
   void Export(framework::TWindow& owner, const std::optional<FormTexts>& reportFor,
               const std::string& filePath, const flightfile::Flight& data);
-  // "&Imprimir...": the printed report (reports/printed_report.h) as a PDF
-  // file, named in a save dialog.
+  // "&Imprimir...": the printed report (reports/printed_report.h) through
+  // the print dialog, on the printer chosen there or as a PDF file.
   void Print(framework::TWindow& owner, const std::optional<FormTexts>& reportFor,
              const std::string& filePath, const flightfile::Flight& data);
 

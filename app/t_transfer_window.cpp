@@ -267,7 +267,7 @@ void TTransferWindow::CmExportar() {
 }
 
 // "&Imprimir...": the data summary, the report, the crew's line table and
-// the block's picture, as a PDF file.
+// the block's picture, on a printer or as a PDF file.
 void TTransferWindow::CmImprimir() {
   std::optional<fotovuelo::FormTexts> computed;
   if (!app::ReportIsEmpty())

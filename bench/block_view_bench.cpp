@@ -5,9 +5,12 @@
 // - a repaint that changes nothing (the window uncovered): copied from the
 //   rendering kept for the zoom;
 // - a new zoom (a wheel step, Ctrl+= or Ctrl+-): the rendering shown scaled
-//   at once, and the sharp rendering when the person pauses (timed apart);
-// - a new report ("Calcular"): the document read and rendered.
-// A zoom step must show within 100 ms.
+//   at once, and the sharp rendering when the person pauses (timed apart,
+//   from the step to the sharp picture on screen: it is made in the view's
+//   rendering thread, and the time is the wall's);
+// - a new report ("Calcular"): the document read, rendered and shown.
+// A redraw must show within 100 ms. Run it with --benchmark_min_time=2 for
+// steadier figures: the machine's two cores are shared.
 //
 //   QT_QPA_PLATFORM=offscreen build/default/bench/block_view_bench
 #include <benchmark/benchmark.h>
@@ -135,6 +138,7 @@ void BM_RedrawNewReport(benchmark::State& state) {
   }
   for (auto _ : state) {
     v.view.SetDocument(v.svg);
+    v.view.Settle();
     QPixmap shown = v.widget->grab();
     benchmark::DoNotOptimize(shown);
   }

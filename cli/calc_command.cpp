@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,12 +14,15 @@
 #include <utility>
 #include <variant>
 
+#include <unistd.h>
+
 #include "area/area_flight.h"
 #include "cli/calc_keys.h"
 #include "cli/export_options.h"
 #include "cli/geodesy_options.h"
 #include "cli/help_text.h"
 #include "cli/planning_keys.h"
+#include "cli/printed_pdf.h"
 #include "compute/calculo.h"
 #include "exports/export_format.h"
 #include "exports/flight_analysis.h"
@@ -42,7 +46,7 @@ std::optional<std::string> ReadFormFile(const std::string& path,
                                         std::vector<std::pair<const CalcKey*, std::string>>& out,
                                         std::vector<std::string>& information,
                                         analysis::PlanningTexts& planning,
-                                        area::AreaOfInterest& area) {
+                                        flightfile::Flight& whole) {
   flightfile::Entries entries;
   const auto problem = path == "-" ? flightfile::ReadEntries(stdin, "<stdin>", entries)
                                    : flightfile::ReadEntriesFromPath(path, entries);
@@ -61,7 +65,7 @@ std::optional<std::string> ReadFormFile(const std::string& path,
       planning[*entry.key->planning] = entry.value;
   }
   information = exports::InformationOf(info, note);
-  area = flightfile::FlightOf(entries).area;
+  whole = flightfile::FlightOf(entries);
   return std::nullopt;
 }
 
@@ -119,6 +123,11 @@ struct CalcRequest {
   GivenFields given{};                    // the fields given a value, which a refusal names first
   std::optional<exports::Format> format;  // none: the Spanish report or the analysis
   bool analysis = false;                  // --format analysis
+  bool pdf = false;                       // --format pdf: the printed report
+  // The --form file's whole flight: its survey area marks the block as --area
+  // does, and --format pdf prints the rest of it.
+  flightfile::Flight flight;
+  std::string form_path;
   analysis::PlanningTexts planning;
   exports::ExportOptions export_options;  // geodesy, language, name, description
   bool raw = false;                       // the report's exact bytes
@@ -131,8 +140,6 @@ struct CalcRequest {
   std::optional<double> area_margin;   // none: half a footprint
   bool trim_to_area = false;
   bool fill_form = false;
-  // The polygon a saved flight keeps, which marks its block as --area does.
-  area::AreaOfInterest stored_area;
 };
 
 // What the command writes: the text, and a warning for standard error.
@@ -181,11 +188,11 @@ std::variant<FormTexts, Stop> BuildForm(bool example, const std::string& form_pa
                                         const KeyOptions& keys, GivenFields& given,
                                         std::vector<std::string>& information,
                                         analysis::PlanningTexts& planning,
-                                        area::AreaOfInterest& area) {
+                                        flightfile::Flight& whole) {
   FormTexts form = example ? FormTexts::WorkedFlight() : FormTexts{};
   std::vector<std::pair<const CalcKey*, std::string>> settings;
   if (!form_path.empty()) {
-    if (auto error = ReadFormFile(form_path, settings, information, planning, area))
+    if (auto error = ReadFormFile(form_path, settings, information, planning, whole))
       return Stop{*error, kExitUsage};
   }
   for (const auto& [key, option] : keys.options) {
@@ -218,16 +225,17 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
   std::string format_name = "report";
   app.add_option("--format", format_name,
                  "report (default), geojson, kml, gpx, csv, svg, json, lines (the crew's line "
-                 "table) or analysis: see the README")
+                 "table), analysis or pdf (the printed report): see the README")
       ->option_text("FORMAT")
       ->check(
           [](const std::string& name) -> std::string {
-            if (name == "report" || name == "analysis" || exports::FormatNamed(name))
+            if (name == "report" || name == "analysis" || name == "pdf" ||
+                exports::FormatNamed(name))
               return {};
             return text::Quoted(name) +
-                   " is not one of report, geojson, kml, gpx, csv, svg, json, lines, analysis";
+                   " is not one of report, geojson, kml, gpx, csv, svg, json, lines, analysis, pdf";
           },
-          "{report,geojson,kml,gpx,csv,svg,json,lines,analysis}");
+          "{report,geojson,kml,gpx,csv,svg,json,lines,analysis,pdf}");
   // Its options live as long as the parser: read them before it goes.
   GeodesyOptions geodesy;
   AddGeodesyOptions(app, geodesy);
@@ -338,11 +346,11 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
 
   std::vector<std::string> information;
   auto form = BuildForm(example, form_path, keys, request.given, information, request.planning,
-                        request.stored_area);
+                        request.flight);
   if (auto* stop = std::get_if<Stop>(&form))
     return std::move(*stop);
   request.form = std::move(std::get<FormTexts>(form));
-  if (request.trim_to_area && request.area_path.empty() && request.stored_area.Empty())
+  if (request.trim_to_area && request.area_path.empty() && request.flight.area.Empty())
     return Stop{"--trim-to-area needs --area or a --form flight that keeps an area", kExitUsage};
 
   if (auto error = planning.Apply(request.planning))
@@ -350,7 +358,9 @@ std::variant<CalcRequest, Stop> ParseCalc(const std::vector<std::string>& args, 
 
   request.format = exports::FormatNamed(format_name);
   request.analysis = format_name == "analysis";
-  if (request.format && request.raw)
+  request.pdf = format_name == "pdf";
+  request.form_path = form_path == "-" ? std::string() : form_path;
+  if ((request.format || request.pdf) && request.raw)
     return Stop{"--raw applies to --format report only", kExitUsage};
   if (const auto error = CheckGeodesyOptions(geodesy, request.format.has_value()))
     return Stop{*error, kExitUsage};
@@ -419,10 +429,31 @@ std::variant<CalcOutput, Stop> ComputeCalc(const CalcRequest& original) {
       output.text = FilledKeys(request_with_area.form, *area_of_block);
       return output;
     }
-  } else if (!original.stored_area.Empty()) {
-    area_of_block = original.stored_area;
+  } else if (!original.flight.area.Empty()) {
+    area_of_block = original.flight.area;
   }
   const CalcRequest& request = original.area_path.empty() ? original : request_with_area;
+  if (request.pdf) {
+    ReportBuffer report;
+    if (const auto refusal = Calculo(request.form, report))
+      return Stop{RefusedMessage(*refusal, request.given), kExitRefused};
+    // The flight as the desktop program would hold it: the file's, with the
+    // form as the options leave it.
+    flightfile::Flight flight = request.flight;
+    flight.area = area_of_block ? *area_of_block : area::AreaOfInterest{};
+    flight.texts = request.form.texts;
+    flight.ellipsoid = request.form.wgs84 != 0     ? flightfile::Ellipsoid::kWgs84
+                       : request.form.hayford != 0 ? flightfile::Ellipsoid::kHayford
+                                                   : flightfile::Ellipsoid::kNone;
+    flight.camera = request.form.analogico != 0 ? flightfile::Camera::kAnalog
+                    : request.form.digital != 0 ? flightfile::Camera::kDigital
+                                                : flightfile::Camera::kNone;
+    flight.planning = request.planning;
+    if (const auto error = WritePrintedPdf(flight, request.form_path,
+                                           request.export_options.language, output.text))
+      return Stop{*error, kExitUsage};
+    return output;
+  }
   if (request.analysis) {
     std::string bytes;
     if (const auto refused = AnalyseFlight(request.form, request.given, request.planning, bytes,
@@ -557,6 +588,14 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (const auto* stop = std::get_if<Stop>(&parsed))
     return Stopped(out, err, *stop);
   const auto& request = std::get<CalcRequest>(parsed);
+  // A PDF is bytes no terminal can show: it goes to a file or a pipe.
+  if (request.pdf && (request.output_path.empty() || request.output_path == "-") &&
+      &out == &std::cout && isatty(STDOUT_FILENO) != 0) {
+    return Stopped(out, err,
+                   Stop{"--format pdf writes a binary file: give --output FILE, or redirect "
+                        "standard output to a file or a pipe",
+                        kExitUsage});
+  }
 
   const auto computed = ComputeCalc(request);
   if (const auto* stop = std::get_if<Stop>(&computed))

@@ -217,6 +217,9 @@ std::string HelpFooter() {
                  "The worked flight's block drawn, north up.");
   out += example("fotovuelo-calc --form vuelo.vuelo --format kml > vuelo.kml",
                  "The exposure centres of the flight file vuelo.vuelo as KML.");
+  out += example("fotovuelo-calc --form vuelo.vuelo --lang es --format pdf --output v.pdf",
+                 "The flight's printed report, as the desktop program prints it (in builds "
+                 "that have it).");
   return out;
 }
 

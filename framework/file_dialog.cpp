@@ -5,43 +5,18 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QStandardPaths>
-#include <QTranslator>
 #include <QtGlobal>
 #include <algorithm>
 
 #include "framework/detail/text.h"
+#include "framework/detail/toolkit_texts.h"
 #include "framework/detail/window_impl.h"
 #include "framework/t_window.h"
 
 namespace framework {
 
 namespace {
-
-// The toolkit's Spanish texts, when the system has them, for the parts of the
-// dialog the labels below do not reach (column titles, tooltips, the
-// question before replacing a file). Installed only while a dialog runs, so
-// the rest of the program keeps the texts it chose.
-class SpanishToolkitTexts {
- public:
-  SpanishToolkitTexts() {
-    if (translator_.load(QStringLiteral("qtbase_es"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-      installed_ = QCoreApplication::installTranslator(&translator_);
-    }
-  }
-  ~SpanishToolkitTexts() {
-    if (installed_)
-      QCoreApplication::removeTranslator(&translator_);
-  }
-  SpanishToolkitTexts(const SpanishToolkitTexts&) = delete;
-  SpanishToolkitTexts& operator=(const SpanishToolkitTexts&) = delete;
-
- private:
-  QTranslator translator_;
-  bool installed_ = false;
-};
 
 void SpanishLabels(QFileDialog& dialog, bool save) {
   dialog.setLabelText(QFileDialog::LookIn, QString::fromUtf8("Buscar en:"));
@@ -67,7 +42,7 @@ void StartAt(QFileDialog& dialog, const std::string& startPath, bool save) {
 }
 
 std::optional<std::string> Run(TWindow* owner, const TFileDialogOptions& options, bool save) {
-  const SpanishToolkitTexts spanish;
+  const detail::SpanishToolkitTexts spanish;
   QWidget* parent = owner != nullptr ? owner->GetImpl().widget.data() : nullptr;
   QFileDialog dialog(parent, detail::ToQt(options.caption));
   // The toolkit's dialog, not the desktop's: the same window everywhere,
@@ -100,7 +75,7 @@ std::optional<TSaveChoice> GetSaveFileNameOfType(TWindow* owner, std::string_vie
                                                  std::size_t initial, const std::string& start) {
   if (types.empty())
     return std::nullopt;
-  const SpanishToolkitTexts spanish;
+  const detail::SpanishToolkitTexts spanish;
   QWidget* parent = owner != nullptr ? owner->GetImpl().widget.data() : nullptr;
   QFileDialog dialog(parent, detail::ToQt(caption));
   dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -1,17 +1,28 @@
 #include "framework/t_print_document.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cstdio>
 
 #include "framework/detail/text.h"
+#include "framework/detail/toolkit_texts.h"
+#include "framework/detail/window_impl.h"
+#include "framework/t_window.h"
 
 namespace framework {
 
@@ -54,12 +65,15 @@ QStringList TextLines(const std::string& text, int columns) {
   return lines;
 }
 
+// The pages on a PDF writer or a printer: both are paged devices.
 class Pages {
  public:
-  Pages(QPdfWriter& writer, const TPrintDocument& document)
+  Pages(QPagedPaintDevice& writer, const TPrintDocument& document)
       : writer_(writer), document_(document) {}
 
-  void Paint() {
+  // False when the device cannot be painted on (a printer that is not
+  // there, a file that cannot be written).
+  bool Paint() {
     const QRectF page = writer_.pageLayout().paintRect(QPageLayout::Point);
     body_ = QRectF(0, kHeaderPoints * 3, page.width(), page.height() - kHeaderPoints * 6);
 
@@ -89,7 +103,9 @@ class Pages {
                                                     static_cast<qsizetype>(document_.svg.size())));
     total_ = std::max(1, textPages + tablePages + (hasPicture ? 1 : 0));
 
-    QPainter painter(&writer_);
+    QPainter painter;
+    if (!painter.begin(&writer_))
+      return false;
     painter_ = &painter;
     for (int p = 0; p < textPages; ++p) {
       Begin();
@@ -114,6 +130,7 @@ class Pages {
     }
     if (number_ == 0)
       Begin();
+    return painter.end();
   }
 
  private:
@@ -133,7 +150,7 @@ class Pages {
     painter.drawLine(QPointF(0, kHeaderPoints * 2), QPointF(page.width(), kHeaderPoints * 2));
     const QRectF bottom(0, page.height() - kHeaderPoints * 2, page.width(), kHeaderPoints * 2);
     painter.drawText(bottom, Qt::AlignHCenter | Qt::AlignBottom,
-                     QStringLiteral("P\u00E1gina %1 de %2").arg(number_).arg(total_));
+                     detail::ToQt(document_.pageOf).arg(number_).arg(total_));
   }
 
   void PaintTable(const QFont& font, const QFontMetricsF& metrics, double rowHeight,
@@ -184,13 +201,19 @@ class Pages {
     painter.restore();
   }
 
-  QPdfWriter& writer_;
+  QPagedPaintDevice& writer_;
   const TPrintDocument& document_;
   QPainter* painter_ = nullptr;
   QRectF body_;
   int number_ = 0;
   int total_ = 1;
 };
+
+QPageLayout A4WithMargins() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                     QPageLayout::Millimeter);
+}
 
 }  // namespace
 
@@ -200,14 +223,64 @@ std::string PdfOf(const TPrintDocument& document) {
   {
     QPdfWriter writer(&bytes);
     writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(A4WithMargins());
     writer.setTitle(detail::ToQt(document.title));
     writer.setCreator(QStringLiteral("Fotovuelo"));
     Pages(writer, document).Paint();
   }
   return bytes.data().toStdString();
+}
+
+struct TToolkitWithoutWindows::Started {
+  int argc = 1;
+  char name[10] = "fotovuelo";
+  char* argv[2] = {name, nullptr};
+  QGuiApplication application{argc, argv};
+};
+
+TToolkitWithoutWindows::TToolkitWithoutWindows() {
+  if (QCoreApplication::instance() != nullptr)
+    return;
+  // A PDF needs no display, and the command line may have none.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The toolkit's notes on its surroundings (no runtime folder, no session)
+  // are no concern of a command that writes a file; its errors still are.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+      std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  });
+  started_ = std::make_unique<Started>();
+}
+
+TToolkitWithoutWindows::~TToolkitWithoutWindows() = default;
+
+TPrintOutcome PrintWithDialog(TWindow* owner, const TPrintDocument& document,
+                              const std::string& pdfPath) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(A4WithMargins());
+  printer.setDocName(detail::ToQt(document.title));
+  printer.setCreator(QStringLiteral("Fotovuelo"));
+  if (!pdfPath.empty())
+    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(pdfPath)));
+  // The dialog proposes the file, but starts on a printer when there is one.
+  if (!QPrinterInfo::availablePrinterNames().isEmpty())
+    printer.setOutputFormat(QPrinter::NativeFormat);
+  {
+    const detail::SpanishToolkitTexts spanish;
+    QWidget* parent = owner != nullptr ? owner->GetImpl().widget.data() : nullptr;
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Imprimir el informe"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    if (dialog.exec() != QDialog::Accepted)
+      return {};
+  }
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    return {TPrintOutcome::kToFile, QFile::encodeName(printer.outputFileName()).toStdString()};
+  // The layout speaks points, whatever the printer's dots.
+  printer.setResolution(kResolution);
+  if (!Pages(printer, document).Paint())
+    return {TPrintOutcome::kFailed, {}};
+  return {TPrintOutcome::kPrinted, {}};
 }
 
 }  // namespace framework

@@ -7,7 +7,10 @@
 // The drawing is rendered once for a zoom into an image that covers the view
 // and a margin around it; repaints and short pans copy from that image. A
 // new zoom or a pan beyond the margin shows that image scaled and moved at
-// once, and renders the sharp picture when the person pauses.
+// once, and renders the sharp picture when the person pauses. Renderings are
+// made in a thread of their own, so the window answers the person all the
+// while; a new document shows white until its first rendering comes, never
+// the old drawing.
 #pragma once
 
 #include <memory>
@@ -48,13 +51,14 @@ class TSvgView : public TWindow {
   // own units.
   double CentreX() const;
   double CentreY() const;
-  // Renders the sharp picture now if the view shows a scaled or moved one.
+  // Renders the sharp picture now if the view shows a scaled or moved one
+  // (or none yet), and waits for it.
   void Settle();
-  // How many times the drawing has been rendered into the image repaints
-  // copy from (for tests and benchmarks of the cache).
+  // How many renderings of the drawing the view has taken into the image
+  // repaints copy from (for tests and benchmarks of the cache).
   int Renderings() const;
 
-  // Writes what the window shows now as a PNG file; false when it cannot.
+  // Writes what the window shows, sharp, as a PNG file; false when it cannot.
   bool SavePicture(const std::string& path) const;
 
   // What the view keeps while its window comes and goes (the framework's own).
@@ -64,7 +68,7 @@ class TSvgView : public TWindow {
   bool CreateWindowObject() override;
 
  private:
-  std::unique_ptr<State> state_;
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace framework

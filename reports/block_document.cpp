@@ -13,13 +13,14 @@ using cp1252::operator""_cp1252;
 
 std::variant<DesktopBlock, std::string> ComputeBlock(const FormTexts& form,
                                                      const std::string& filePath,
-                                                     const flightfile::Flight& data) {
+                                                     const flightfile::Flight& data,
+                                                     exports::Language language) {
   DesktopBlock out;
   out.result = std::make_unique<FlightResult>();
   if (const auto refusal = ComputeFlight(form, *out.result))
     return refusal->SpanishMessage();
   exports::ExportOptions options;
-  options.language = exports::Language::kSpanish;
+  options.language = language;
   if (!filePath.empty())
     options.name = exports::BlockNameOfFile(filePath);
   options.information = exports::InformationOf(data.info, data.note);

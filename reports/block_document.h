@@ -24,8 +24,10 @@ struct DesktopBlock {
 // The block computed from `form`, named after `filePath` (empty: a flight
 // without a file) and described by `data`'s information; or why there is
 // none, in Spanish (Windows-1252).
-std::variant<DesktopBlock, std::string> ComputeBlock(const FormTexts& form,
-                                                     const std::string& filePath,
-                                                     const flightfile::Flight& data);
+// `language`: the texts of the block's legend, names and line table
+// (`fotovuelo-calc --format pdf` writes English ones unless asked).
+std::variant<DesktopBlock, std::string> ComputeBlock(
+    const FormTexts& form, const std::string& filePath, const flightfile::Flight& data,
+    exports::Language language = exports::Language::kSpanish);
 
 }  // namespace fotovuelo::reports

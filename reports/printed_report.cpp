@@ -28,22 +28,26 @@ constexpr std::size_t kPrintedColumns[] = {0, 1, 2, 5, 6, 9, 10, 11, 12, 13, 14,
 
 framework::TPrintDocument PrintedReport(const std::optional<FormTexts>& reportFor,
                                         const std::string& filePath, const flightfile::Flight& data,
-                                        const std::string& date) {
+                                        const std::string& date, exports::Language language) {
+  const bool english = language == exports::Language::kEnglish;
   framework::TPrintDocument document;
-  document.title =
-      filePath.empty() ? std::string("Vuelo sin archivo") : framework::DisplayFileName(filePath);
+  document.title = !filePath.empty() ? framework::DisplayFileName(filePath)
+                   : english         ? std::string("Flight without a file")
+                                     : std::string("Vuelo sin archivo");
+  document.pageOf = english ? "Page %1 of %2" : "Página %1 de %2"_cp1252;
   document.date = date;
   document.text = DataSummary(RecordOf(data));
   if (!reportFor || buffer_Tesmara.data()[0] == '\0')
     return document;
   document.text += "\r\n";
   document.text += buffer_Tesmara.Text();
-  const auto computed = ComputeBlock(*reportFor, filePath, data);
+  const auto computed = ComputeBlock(*reportFor, filePath, data, language);
   const auto* block = std::get_if<DesktopBlock>(&computed);
   if (block == nullptr)
     return document;
   const exports::LineTable lines = exports::MakeLineTable(block->block);
-  document.table.title = std::string("Tabla de líneas para la tripulación: "_cp1252) +
+  document.table.title = std::string(english ? "Line table for the crew: "
+                                             : "Tabla de líneas para la tripulación: "_cp1252) +
                          cp1252::FromUtf8(block->block.name).value_or("?");
   for (const std::size_t c : kPrintedColumns) {
     if (c < lines.header.size())

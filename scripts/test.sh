@@ -84,7 +84,7 @@ else
     expected+=(./usr/bin/fotovuelo ./usr/share/applications/fotovuelo.desktop
                ./usr/share/mime/packages/fotovuelo.xml
                ./usr/share/icons/hicolor/32x32/apps/fotovuelo.xpm ./usr/share/pixmaps/fotovuelo.xpm
-               ./usr/share/man/man1/fotovuelo.1.gz)
+               ./usr/share/man/man1/fotovuelo.1.gz ./usr/lib/fotovuelo/libfotovuelo_pdf.so)
   fi
   for file in "${expected[@]}"; do
     grep -qxF "${file}" <<<"${contents}" ||
@@ -93,7 +93,14 @@ else
   unpacked=build/package/root
   dpkg-deb -x "${deb}" "${unpacked}"
   # The package's own program, as unpacked here, not one on the PATH.
-  check_example "${unpacked}$(dpkg-deb -c "${deb}" | awk '$NF ~ /bin\/fotovuelo-calc$/ {print substr($NF, 2)}')"
+  calc="${unpacked}$(dpkg-deb -c "${deb}" | awk '$NF ~ /bin\/fotovuelo-calc$/ {print substr($NF, 2)}')"
+  check_example "${calc}"
+  # With the desktop program, --format pdf finds the package's own plugin.
+  if [ -x "${build}/app/fotovuelo" ] &&
+     [ "$("${calc}" --example --format pdf | head -c 5)" != "%PDF-" ]; then
+    echo "the unpacked fotovuelo-calc --format pdf wrote no PDF" >&2
+    exit 1
+  fi
   echo "== package: ${deb##*/} holds its ${#expected[@]} files; its fotovuelo-calc --example ran" \
        "(not installed: CI=true installs it)"
 fi

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
@@ -47,6 +51,34 @@ inline void AnswerFileDialog(const std::string& path, FileDialogSeen* seen = nul
     }
     dialog->selectFile(QString::fromStdString(path));
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own is protected
+  });
+}
+
+// Answers the next print dialog as a person would: chooses printing to a
+// PDF file, types its path and presses "Imprimir"; or cancels it when the
+// path is empty. `title` gets the dialog's title, `picture` the dialog as it
+// stands before the answer.
+inline void AnswerPrintDialog(const std::string& path, QString* title = nullptr,
+                              QImage* picture = nullptr) {
+  OnNextModal([path, title, picture](QWidget* w) {
+    auto* dialog = qobject_cast<QPrintDialog*>(w);
+    ASSERT_NE(dialog, nullptr) << w->metaObject()->className();
+    if (title != nullptr)
+      *title = dialog->windowTitle();
+    if (path.empty()) {
+      dialog->reject();
+      return;
+    }
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(printers, nullptr);
+    ASSERT_NE(file, nullptr);
+    // The file is the last choice of the list of printers.
+    printers->setCurrentIndex(printers->count() - 1);
+    file->setText(QString::fromStdString(path));
+    if (picture != nullptr)
+      *picture = dialog->grab().toImage();
+    dialog->accept();
   });
 }
 

@@ -1,9 +1,11 @@
-// "&Imprimir..." through the real menu and save dialog: a PDF that poppler
+// "&Imprimir..." through the real menu and the print dialog, printing to a
+// PDF file: a PDF that poppler
 // reads back (pdfinfo, pdftotext): A4 pages numbered in their footers, the
 // flight's file in every header, the summary and every line of the report
 // as `fotovuelo-calc` writes it, the crew's line table, and the block's
 // picture on the last page, rendered (pdftoppm) under the build tree's
-// screenshots/ for people to see.
+// screenshots/ for people to see; the same document from
+// `fotovuelo-calc --format pdf`.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,10 +26,10 @@
 namespace {
 
 using fotovuelo::testing::AnswerFileDialog;
+using fotovuelo::testing::AnswerPrintDialog;
 using fotovuelo::testing::ChooseFile;
 using fotovuelo::testing::Click;
 using fotovuelo::testing::CloseDiscarding;
-using fotovuelo::testing::FileDialogSeen;
 using fotovuelo::testing::OpenForm;
 using fotovuelo::testing::Program;
 using fotovuelo::testing::RunProgram;
@@ -69,10 +71,13 @@ TEST(PrintMenu, ThePdfHoldsTheReportTheLineTableAndTheBlock) {
     QApplication::processEvents();
     AnswerFileDialog(flight);
     ChooseFile(p, res::kCmGuardar);
-    FileDialogSeen seen;
-    AnswerFileDialog(pdf, &seen);
+    QString title;
+    QImage dialog;
+    AnswerPrintDialog(pdf, &title, &dialog);
     ChooseFile(p, res::kCmImprimir);
-    EXPECT_EQ(seen.filters, QStringList{"PDF (*.pdf)"});
+    EXPECT_EQ(title, "Imprimir el informe");
+    QDir().mkpath(FOTOVUELO_SCREENSHOT_DIR);
+    dialog.save(QString(FOTOVUELO_SCREENSHOT_DIR) + "/print_dialog.png");
     CloseDiscarding(p);
   });
 
@@ -92,6 +97,26 @@ TEST(PrintMenu, ThePdfHoldsTheReportTheLineTableAndTheBlock) {
               std::string::npos)
         << page;
   }
+
+  // The command-line tool prints the same document for the file, and its
+  // English texts when not asked for the Spanish ones; a terminal gets no
+  // PDF.
+  const std::string cliPdf = dir.filePath("calc.pdf").toStdString();
+  const std::string calc = std::string(FOTOVUELO_CALC) + " --format pdf --form " + Quoted(flight);
+  Shell(calc + " --lang es --output " + Quoted(cliPdf));
+  EXPECT_EQ(Shell("pdftotext -layout " + Quoted(cliPdf) + " -"),
+            Shell("pdftotext -layout " + Quoted(pdf) + " -"));
+  const std::string english = Shell(calc + " 2>/dev/null | pdftotext -layout - -");
+  EXPECT_NE(english.find("Page 1 of " + std::to_string(pages)), std::string::npos) << english;
+  EXPECT_NE(english.find("Line table for the crew: Bloque norte"), std::string::npos);
+  EXPECT_NE(english.find("INFORMACION PARA EL VUELO FOTOGRAMETRICO"), std::string::npos)
+      << "the report is Spanish in either";
+  const std::string onTerminal = fotovuelo::testing::CommandOutput(
+      "script -qec '" + std::string(FOTOVUELO_CALC) + " --format pdf --form \"" + flight +
+      "\"' /dev/null; echo \"status $?\"");
+  EXPECT_NE(onTerminal.find("give --output FILE"), std::string::npos) << onTerminal;
+  EXPECT_NE(onTerminal.find("status 2"), std::string::npos) << onTerminal;
+  EXPECT_EQ(onTerminal.find("%PDF"), std::string::npos);
 
   // Every line of the report the command-line tool writes for the file.
   const std::string all = Words(Shell("pdftotext -layout " + Quoted(pdf) + " -"));
@@ -136,6 +161,31 @@ TEST(PrintMenu, ThePdfHoldsTheReportTheLineTableAndTheBlock) {
     }
   }
   EXPECT_GT(coloured, last.width() * last.height() / 50) << "the footprints' colours";
+}
+
+TEST(PrintMenu, CancellingThePrintDialogPrintsAndChangesNothing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string flight = dir.filePath("Bloque norte.vuelo").toStdString();
+  RunProgram([&](Program& p) {
+    TTransferDialog* form = OpenForm(p);
+    ASSERT_NE(form, nullptr);
+    TypeWorkedFlight(form);
+    Click(form, framework::IDOK);
+    QApplication::processEvents();
+    AnswerFileDialog(flight);
+    ChooseFile(p, res::kCmGuardar);
+    const std::string caption = fotovuelo::testing::Caption(p);
+    const std::string saved = fotovuelo::testing::ReadAll(flight);
+    AnswerPrintDialog("");
+    ChooseFile(p, res::kCmImprimir);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(fotovuelo::testing::Caption(p), caption);
+    EXPECT_EQ(fotovuelo::testing::ReadAll(flight), saved);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Bloque norte.vuelo"});
+    CloseDiscarding(p);
+  });
 }
 
 }  // namespace
