@@ -86,8 +86,8 @@ std::variant<AreaMarks, AreaRefusal> MarkBlock(const AreaOfInterest& area,
             (read_on_wgs84 ? "Hayford" : "WGS 84") +
             ": import the area again on the flight's ellipsoid",
         std::string("La zona de interés se leyó sobre "_cp1252) +
-            (read_on_wgs84 ? "WGS 84" : "ED50 (Hayford)") + " y el vuelo está sobre " +
-            (read_on_wgs84 ? "Hayford" : "WGS 84") +
+            (read_on_wgs84 ? "WGS 84" : "ED50 (Hayford)") +
+            std::string(" y el vuelo está sobre "_cp1252) + (read_on_wgs84 ? "Hayford" : "WGS 84") +
             std::string(": vuelva a importarla con «Importar zona...» sobre el elipsoide del "
                         "vuelo."_cp1252)};
   }

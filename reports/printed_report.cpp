@@ -43,8 +43,15 @@ framework::TPrintDocument PrintedReport(const std::optional<FormTexts>& reportFo
   document.text += buffer_Tesmara.Text();
   const auto computed = ComputeBlock(*reportFor, filePath, data, language);
   const auto* block = std::get_if<DesktopBlock>(&computed);
-  if (block == nullptr)
+  if (block == nullptr) {
+    // The report is printed; why the line table and the picture are not is
+    // said under it rather than left for the reader to wonder.
+    document.text += english ? "\r\nNote: the block is not printed. "
+                             : "\r\nAtención: el bloque no se imprime. "_cp1252;
+    document.text += std::get<std::string>(computed);
+    document.text += "\r\n";
     return document;
+  }
   const exports::LineTable lines = exports::MakeLineTable(block->block);
   document.table.title = std::string(english ? "Line table for the crew: "
                                              : "Tabla de líneas para la tripulación: "_cp1252) +

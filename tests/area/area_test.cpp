@@ -18,9 +18,11 @@
 #include <vector>
 
 #include "area/area_cover.h"
+#include "area/area_flight.h"
 #include "area/area_import.h"
 #include "area/area_marking.h"
 #include "compute/calculo.h"
+#include "text/cp1252.h"
 
 namespace fotovuelo::area {
 namespace {
@@ -272,6 +274,34 @@ TEST(Cover, EveryShapeInsideItsRectangleAndUnderTheBlock) {
 // A photograph whose centre lies over the area is in it; one whose grown
 // footprint cannot reach the nearest point of the boundary is out; one
 // whose nearest boundary point lies well inside the grown footprint is in.
+// An area keeps the datum it was read on; a flight on the other one is not
+// marked against it, in either direction, and the refusal reads as the
+// person's language writes it.
+TEST(Marking, AnAreaOnTheOtherDatumIsRefused) {
+  AreaOfInterest area;
+  area.parts = {{{{{-3, 40}, {-2.9, 40}, {-2.9, 40.1}}}}};
+  for (const bool wgs84 : {true, false}) {
+    SCOPED_TRACE(wgs84);
+    FlightResult flight;
+    ASSERT_FALSE(ComputeFlight(Flight(wgs84), flight));
+    area.datum = wgs84 ? Datum::kWgs84 : Datum::kEd50;
+    EXPECT_TRUE(std::holds_alternative<AreaMarks>(MarkBlock(area, flight)));
+    area.datum.reset();  // a file that does not say: the flight's own
+    EXPECT_TRUE(std::holds_alternative<AreaMarks>(MarkBlock(area, flight)));
+    area.datum = wgs84 ? Datum::kEd50 : Datum::kWgs84;
+    const auto marked = MarkBlock(area, flight);
+    const auto* refusal = std::get_if<AreaRefusal>(&marked);
+    ASSERT_NE(refusal, nullptr);
+    const std::string read = wgs84 ? "ED50 (Hayford)" : "WGS 84";
+    const std::string flown = wgs84 ? "WGS 84" : "Hayford";
+    EXPECT_EQ(refusal->english, "the survey area was read on " + read + " and the flight is on " +
+                                    flown + ": import the area again on the flight's ellipsoid");
+    EXPECT_EQ(cp1252::ToUtf8(refusal->spanish),
+              "La zona de interés se leyó sobre " + read + " y el vuelo está sobre " + flown +
+                  ": vuelva a importarla con «Importar zona...» sobre el elipsoide del vuelo.");
+  }
+}
+
 TEST(Marking, PhotographsOverHolesAndBeyondTheLShapeAreOutside) {
   const double lat0 = 40.0, lon0 = -3.0;
   const std::vector<std::vector<Plane>> l_shape = {
