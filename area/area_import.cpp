@@ -1,36 +1,18 @@
 #include "area/area_import.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <mutex>
-#include <system_error>
 #include <vector>
 
 #include "area/area_plugin.h"
+#include "files/plugin_library.h"
 
 namespace fotovuelo::area {
 
 namespace {
 
 constexpr const char* kPluginName = "libfotovuelo_area_gdal.so";
-
-std::vector<std::string> Candidates() {
-  std::vector<std::string> out;
-  if (const char* env = std::getenv("FOTOVUELO_AREA_PLUGIN"); env != nullptr && *env != '\0')
-    out.emplace_back(env);
-  std::error_code ec;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    out.push_back((self.parent_path() / kPluginName).string());
-    out.push_back((self.parent_path() / ".." / "area" / kPluginName).string());
-  }
-  out.push_back(std::string(FOTOVUELO_AREA_PLUGIN_INSTALLED) + "/" + kPluginName);
-  out.push_back(std::string(FOTOVUELO_AREA_PLUGIN_BUILT) + "/" + kPluginName);
-  return out;
-}
 
 using VersionFunction = int (*)();
 using ImportFunction = int (*)(const char*, const char*, int, ImportedArea*, std::string*);
@@ -48,32 +30,25 @@ const Plugin& LoadPlugin() {
   static Plugin plugin;
   static std::once_flag once;
   std::call_once(once, [] {
-    std::string tried;
-    for (const std::string& candidate : Candidates()) {
-      std::error_code ec;
-      if (!std::filesystem::exists(candidate, ec))
-        continue;
-      void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
-      if (handle == nullptr) {
-        const char* why = dlerror();
-        tried += (tried.empty() ? "" : "; ") + candidate + ": " + (why ? why : "dlopen failed");
-        continue;
-      }
+    files::PluginPlaces places;
+    places.file_name = kPluginName;
+    places.environment = "FOTOVUELO_AREA_PLUGIN";
+    places.build_folder = "area";
+    places.library_folder = FOTOVUELO_AREA_PLUGIN_RELATIVE;
+    places.installed = FOTOVUELO_AREA_PLUGIN_INSTALLED;
+    places.built = FOTOVUELO_AREA_PLUGIN_BUILT;
+    const auto opened = files::OpenPlugin(places, "area importer", [](void* handle) {
       auto version = reinterpret_cast<VersionFunction>(dlsym(handle, kAreaPluginVersionSymbol));
       auto import = reinterpret_cast<ImportFunction>(dlsym(handle, kAreaImportSymbol));
       auto layers = reinterpret_cast<LayersFunction>(dlsym(handle, kAreaLayersSymbol));
       if (version == nullptr || import == nullptr || layers == nullptr ||
-          version() != kAreaPluginVersion) {
-        tried += (tried.empty() ? "" : "; ") + candidate + ": not this program's area importer";
-        dlclose(handle);
-        continue;
-      }
+          version() != kAreaPluginVersion)
+        return false;
       plugin.import = import;
       plugin.layers = layers;
-      return;
-    }
-    plugin.problem = "the area importer (" + std::string(kPluginName) + ") cannot be loaded" +
-                     (tried.empty() ? std::string(": it is not installed") : ": " + tried);
+      return true;
+    });
+    plugin.problem = opened.problem;
   });
   return plugin;
 }

@@ -2,14 +2,11 @@
 
 #include <dlfcn.h>
 
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <mutex>
-#include <system_error>
-#include <vector>
 
 #include "cli/pdf_plugin.h"
+#include "files/plugin_library.h"
 
 namespace fotovuelo::cli {
 
@@ -18,27 +15,6 @@ namespace {
 #ifdef FOTOVUELO_PDF_PLUGIN_BUILT
 
 constexpr const char* kPluginName = "libfotovuelo_pdf.so";
-
-// Beside the program, in the build tree's reports/, in the library folder
-// beside the program's bin/ (an installed or packaged program, whatever its
-// prefix), where it is installed, where it was built; FOTOVUELO_PDF_PLUGIN
-// first.
-std::vector<std::string> Candidates() {
-  std::vector<std::string> out;
-  if (const char* env = std::getenv("FOTOVUELO_PDF_PLUGIN"); env != nullptr && *env != '\0')
-    out.emplace_back(env);
-  std::error_code ec;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    out.push_back((self.parent_path() / kPluginName).string());
-    out.push_back((self.parent_path() / ".." / "reports" / kPluginName).string());
-    out.push_back(
-        (self.parent_path() / ".." / FOTOVUELO_PDF_PLUGIN_RELATIVE / kPluginName).string());
-  }
-  out.push_back(std::string(FOTOVUELO_PDF_PLUGIN_INSTALLED) + "/" + kPluginName);
-  out.push_back(std::string(FOTOVUELO_PDF_PLUGIN_BUILT) + "/" + kPluginName);
-  return out;
-}
 
 using VersionFunction = int (*)();
 using WriteFunction = int (*)(const flightfile::Flight*, const char*, const char*, int,
@@ -54,29 +30,22 @@ const Plugin& LoadPlugin() {
   static Plugin plugin;
   static std::once_flag once;
   std::call_once(once, [] {
-    std::string tried;
-    for (const std::string& candidate : Candidates()) {
-      std::error_code ec;
-      if (!std::filesystem::exists(candidate, ec))
-        continue;
-      void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
-      if (handle == nullptr) {
-        const char* why = dlerror();
-        tried += (tried.empty() ? "" : "; ") + candidate + ": " + (why ? why : "dlopen failed");
-        continue;
-      }
+    files::PluginPlaces places;
+    places.file_name = kPluginName;
+    places.environment = "FOTOVUELO_PDF_PLUGIN";
+    places.build_folder = "reports";
+    places.library_folder = FOTOVUELO_PDF_PLUGIN_RELATIVE;
+    places.installed = FOTOVUELO_PDF_PLUGIN_INSTALLED;
+    places.built = FOTOVUELO_PDF_PLUGIN_BUILT;
+    const auto opened = files::OpenPlugin(places, "PDF writer", [](void* handle) {
       auto version = reinterpret_cast<VersionFunction>(dlsym(handle, kPdfPluginVersionSymbol));
       auto write = reinterpret_cast<WriteFunction>(dlsym(handle, kPdfWriteSymbol));
-      if (version == nullptr || write == nullptr || version() != kPdfPluginVersion) {
-        tried += (tried.empty() ? "" : "; ") + candidate + ": not this program's PDF writer";
-        dlclose(handle);
-        continue;
-      }
+      if (version == nullptr || write == nullptr || version() != kPdfPluginVersion)
+        return false;
       plugin.write = write;
-      return;
-    }
-    plugin.problem = "the PDF writer (" + std::string(kPluginName) + ") cannot be loaded" +
-                     (tried.empty() ? std::string(": it is not installed") : ": " + tried);
+      return true;
+    });
+    plugin.problem = opened.problem;
   });
   return plugin;
 }

@@ -65,6 +65,20 @@ check_example() {  # $1: the fotovuelo-calc to run
     { echo "$1 --example did not print the worked flight" >&2; exit 1; }
 }
 
+# The area importer, a library the program opens only for --area, is found
+# where the package put it: a square field of about 1 km read and covered.
+check_area() {  # $1: the fotovuelo-calc to run
+  local field keys
+  field=$(mktemp --suffix=.geojson)
+  printf '%s' '{"type":"FeatureCollection","features":[{"type":"Feature","properties":{},' \
+    '"geometry":{"type":"Polygon","coordinates":[[[-3,40],[-2.99,40],[-2.99,40.01],' \
+    '[-3,40.01],[-3,40]]]}}]}' >"${field}"
+  keys=$("$1" --example --area "${field}" --fill-form 2>/dev/null) || true
+  rm -f "${field}"
+  grep -q "^area-point = -3 40$" <<<"${keys}" ||
+    { echo "$1 --area did not read a survey area: its importer was not found" >&2; exit 1; }
+}
+
 if [ "${CI:-}" = true ]; then
   # CI's machine is disposable: install the package as a user would and run
   # fotovuelo-calc from where it landed.
@@ -72,6 +86,7 @@ if [ "${CI:-}" = true ]; then
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --reinstall "$PWD/${deb}" >/dev/null
   check_example /usr/bin/fotovuelo-calc
+  check_area /usr/bin/fotovuelo-calc
   [ -f /usr/share/man/man1/fotovuelo-calc.1.gz ] ||
     { echo "the package installed no manual page for fotovuelo-calc" >&2; exit 1; }
   echo "== package: ${deb##*/} installed; /usr/bin/fotovuelo-calc --example ran"
@@ -79,7 +94,8 @@ else
   # A developer's machine is left alone: the package's files are listed and
   # checked, and its fotovuelo-calc runs from an unpacked copy.
   contents=$(dpkg-deb -c "${deb}" | awk '{print $NF}')
-  expected=(./usr/bin/fotovuelo-calc ./usr/share/man/man1/fotovuelo-calc.1.gz)
+  expected=(./usr/bin/fotovuelo-calc ./usr/share/man/man1/fotovuelo-calc.1.gz
+            ./usr/lib/fotovuelo/libfotovuelo_area_gdal.so)
   if [ -x "${build}/app/fotovuelo" ]; then
     expected+=(./usr/bin/fotovuelo ./usr/share/applications/fotovuelo.desktop
                ./usr/share/mime/packages/fotovuelo.xml
@@ -95,6 +111,7 @@ else
   # The package's own program, as unpacked here, not one on the PATH.
   calc="${unpacked}$(dpkg-deb -c "${deb}" | awk '$NF ~ /bin\/fotovuelo-calc$/ {print substr($NF, 2)}')"
   check_example "${calc}"
+  check_area "${calc}"
   # With the desktop program, --format pdf finds the package's own plugin.
   if [ -x "${build}/app/fotovuelo" ] &&
      [ "$("${calc}" --example --format pdf | head -c 5)" != "%PDF-" ]; then
