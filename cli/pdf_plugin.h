@@ -10,18 +10,18 @@
 #include "flightfile/flight.h"
 
 // Raised whenever the data crossing the interface changes shape.
-inline constexpr int kPdfPluginVersion = 1;
+inline constexpr int kPdfPluginVersion = 2;
 
 extern "C" {
 // The version the plugin was built with.
 int fotovuelo_pdf_plugin_version();
 
 // The document "&Imprimir..." prints for `flight`, whose file is `file_path`
-// (empty: none), dated `date` (Windows-1252, "12/12/2026"), its texts in
+// (empty: none), dated today as the desktop program dates it, its texts in
 // `language` (an exports::Language), as PDF bytes in `pdf`. Returns 1, or 0
 // with the English reason in `error`.
 int fotovuelo_pdf_write(const fotovuelo::flightfile::Flight* flight, const char* file_path,
-                        const char* date, int language, std::string* pdf, std::string* error);
+                        int language, std::string* pdf, std::string* error);
 }
 
 // The names dlsym looks up.

@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <ctime>
 #include <mutex>
 
 #include "cli/pdf_plugin.h"
@@ -17,8 +16,8 @@ namespace {
 constexpr const char* kPluginName = "libfotovuelo_pdf.so";
 
 using VersionFunction = int (*)();
-using WriteFunction = int (*)(const flightfile::Flight*, const char*, const char*, int,
-                              std::string*, std::string*);
+using WriteFunction = int (*)(const flightfile::Flight*, const char*, int, std::string*,
+                              std::string*);
 
 struct Plugin {
   WriteFunction write = nullptr;
@@ -50,15 +49,6 @@ const Plugin& LoadPlugin() {
   return plugin;
 }
 
-// The date as the desktop program's header shows it: "12/12/2026".
-std::string Today() {
-  char when[32] = {};
-  const std::time_t now = std::time(nullptr);
-  if (const std::tm* local = std::localtime(&now))
-    std::strftime(when, sizeof when, "%d/%m/%Y", local);
-  return when;
-}
-
 #endif
 
 }  // namespace
@@ -71,8 +61,7 @@ std::optional<std::string> WritePrintedPdf(const flightfile::Flight& flight,
   if (plugin.write == nullptr)
     return "--format pdf: " + plugin.problem;
   std::string error;
-  if (plugin.write(&flight, filePath.c_str(), Today().c_str(), static_cast<int>(language), &pdf,
-                   &error) == 0)
+  if (plugin.write(&flight, filePath.c_str(), static_cast<int>(language), &pdf, &error) == 0)
     return "--format pdf: " + error;
   return std::nullopt;
 #else

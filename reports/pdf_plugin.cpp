@@ -17,8 +17,8 @@ FOTOVUELO_PDF_EXPORT int fotovuelo_pdf_plugin_version() {
 }
 
 FOTOVUELO_PDF_EXPORT int fotovuelo_pdf_write(const fotovuelo::flightfile::Flight* flight,
-                                             const char* file_path, const char* date, int language,
-                                             std::string* pdf, std::string* error) {
+                                             const char* file_path, int language, std::string* pdf,
+                                             std::string* error) {
   using namespace fotovuelo;
   const FormTexts form = flight->Form();
   // The report the desktop program would hold after "Calcular".
@@ -28,7 +28,7 @@ FOTOVUELO_PDF_EXPORT int fotovuelo_pdf_write(const fotovuelo::flightfile::Flight
   }
   const framework::TToolkitWithoutWindows toolkit;
   const auto english = static_cast<exports::Language>(language);
-  *pdf = framework::PdfOf(
-      reports::PrintedReport(std::optional<FormTexts>(form), file_path, *flight, date, english));
+  *pdf = framework::PdfOf(reports::PrintedReport(std::optional<FormTexts>(form), file_path, *flight,
+                                                 reports::PrintDate(), english));
   return 1;
 }
