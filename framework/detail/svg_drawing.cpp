@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QPainter>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -20,6 +22,9 @@ struct Inherited {
   QStringList families;
   bool bold = false;
   QColor fill = Qt::black;
+  // False under a group that moves, outlines or fades what it holds: a dot
+  // there is left to the toolkit.
+  bool plainGroups = true;
 };
 
 // Where the start tag beginning at `from` ends ('>' outside quotes), or npos.
@@ -118,6 +123,73 @@ bool Apply(const Attribute& a, Inherited& style) {
   return false;
 }
 
+// A group attribute that changes how a filled circle inside it looks.
+bool ChangesShapes(std::string_view name) {
+  for (const std::string_view changing : {"transform", "stroke", "opacity", "fill-opacity", "style",
+                                          "clip-path", "mask", "filter", "display", "visibility"}) {
+    if (name == changing)
+      return true;
+  }
+  return false;
+}
+
+// A centre's dot (class="centre", a filled circle and nothing else), which
+// this drawing paints as the toolkit would; none for any other circle.
+std::optional<SvgDrawing::Dot> CentreDot(std::string_view tag, const Inherited& style) {
+  if (!style.plainGroups)
+    return std::nullopt;
+  bool centre = false;
+  std::optional<double> cx, cy, r;
+  std::optional<QColor> fill;
+  for (const Attribute& a : Attributes(tag)) {
+    if (a.name == "class") {
+      centre = a.value == "centre";
+    } else if (a.name == "cx") {
+      cx = Number(a.value);
+    } else if (a.name == "cy") {
+      cy = Number(a.value);
+    } else if (a.name == "r") {
+      r = Number(a.value);
+    } else if (a.name == "fill") {
+      const QColor colour(
+          QString::fromUtf8(a.value.data(), static_cast<qsizetype>(a.value.size())));
+      if (!colour.isValid())
+        return std::nullopt;
+      fill = colour;
+    } else if (a.name != "id" && !a.name.starts_with("data-")) {
+      return std::nullopt;
+    }
+  }
+  if (!centre || !cx || !cy || !r || !(*r > 0) || !fill)
+    return std::nullopt;
+  return SvgDrawing::Dot{QPointF(*cx, *cy), *r, *fill};
+}
+
+// Where a circle's element ends, when it holds nothing but a title: just
+// after its "/>" or its "</circle>"; npos otherwise.
+std::size_t CircleEnd(std::string_view svg, std::size_t tagEnd) {
+  if (svg[tagEnd - 1] == '/')
+    return tagEnd + 1;
+  const std::size_t close = svg.find("</circle>", tagEnd);
+  if (close == std::string_view::npos)
+    return close;
+  std::string_view inside = svg.substr(tagEnd + 1, close - tagEnd - 1);
+  const std::size_t title = inside.find("<title>");
+  if (title != std::string_view::npos) {
+    const std::size_t titleEnd = inside.find("</title>", title);
+    if (titleEnd == std::string_view::npos)
+      return std::string_view::npos;
+    if (inside.substr(title + 7, titleEnd - title - 7).find('<') != std::string_view::npos)
+      return std::string_view::npos;
+    inside = std::string_view(inside.data() + titleEnd + 8, inside.size() - titleEnd - 8);
+    if (inside.substr(0, title).find('<') != std::string_view::npos)
+      return std::string_view::npos;
+  }
+  if (inside.find('<') != std::string_view::npos)
+    return std::string_view::npos;
+  return close + 9;
+}
+
 }  // namespace
 
 std::unique_ptr<SvgDrawing> SvgDrawing::Read(std::string_view svg) {
@@ -154,6 +226,24 @@ std::unique_ptr<SvgDrawing> SvgDrawing::Read(std::string_view svg) {
       at = copied - 1;
       continue;
     }
+    // The centres' dots are drawn here: the toolkit styles every element on
+    // its own, and ten thousand of them cost it as much as the rest of a
+    // large block.
+    if (from.substr(0, 8) == "<circle " && !referenced) {
+      const std::size_t end = TagEnd(svg, at);
+      if (end == std::string_view::npos)
+        break;
+      if (const auto dot = CentreDot(svg.substr(at + 1, end - at - 1), styles.back())) {
+        const std::size_t after = CircleEnd(svg, end);
+        if (after != std::string_view::npos) {
+          drawing->dots_.push_back(*dot);
+          rest.append(svg.data() + copied, static_cast<qsizetype>(at - copied));
+          copied = after;
+          at = copied - 1;
+          continue;
+        }
+      }
+    }
     const bool group = from.substr(0, 3) == "<g " || from.substr(0, 3) == "<g>";
     const bool root = from.substr(0, 5) == "<svg ";
     const bool text = from.substr(0, 6) == "<text ";
@@ -181,8 +271,11 @@ std::unique_ptr<SvgDrawing> SvgDrawing::Read(std::string_view svg) {
     const bool empty = !tag.empty() && tag.back() == '/';
     if (group || root) {
       Inherited style = styles.back();
-      for (const Attribute& a : Attributes(tag))
+      for (const Attribute& a : Attributes(tag)) {
         Apply(a, style);
+        if (ChangesShapes(a.name))
+          style.plainGroups = false;
+      }
       if (!empty)
         styles.push_back(style);
       continue;
@@ -243,6 +336,53 @@ QImage SvgDrawing::Render(double zoom, const QRect& area) {
   painter.translate(-viewBox_.topLeft());
   const QRectF shown(viewBox_.topLeft() + QPointF(area.topLeft()) / zoom,
                      QSizeF(area.size()) / zoom);
+  // Every dot of one colour and size is the same few pixels: painted once,
+  // antialiased, for each quarter-pixel offset, and copied to each place, an
+  // eighth of a pixel from where the toolkit would paint it at most.
+  constexpr int kPhases = 4;
+  QImage sprites[kPhases][kPhases];
+  QColor spriteFill;
+  double spriteR = -1;
+  double half = 0;
+  const QTransform toPixels = painter.transform();
+  painter.save();
+  painter.resetTransform();
+  painter.setClipping(false);
+  for (const Dot& dot : dots_) {
+    const QRectF bounds(dot.at.x() - dot.r, dot.at.y() - dot.r, 2 * dot.r, 2 * dot.r);
+    if (!shown.intersects(bounds))
+      continue;
+    if (dot.fill != spriteFill || dot.r != spriteR) {
+      spriteFill = dot.fill;
+      spriteR = dot.r;
+      for (auto& row : sprites) {
+        for (QImage& sprite : row)
+          sprite = QImage();
+      }
+      half = std::ceil(dot.r * zoom) + 1;
+    }
+    const QPointF at = toPixels.map(dot.at);
+    const double left = std::floor(at.x()), top = std::floor(at.y());
+    const int px = std::clamp(static_cast<int>(std::lround((at.x() - left) * kPhases)), 0, kPhases);
+    const int py = std::clamp(static_cast<int>(std::lround((at.y() - top) * kPhases)), 0, kPhases);
+    // A phase of a whole pixel is the next pixel's phase 0.
+    const double x = left + (px == kPhases ? 1 : 0), y = top + (py == kPhases ? 1 : 0);
+    QImage& sprite = sprites[px % kPhases][py % kPhases];
+    if (sprite.isNull()) {
+      const int side = static_cast<int>(2 * half) + 1;
+      sprite = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+      sprite.fill(Qt::transparent);
+      QPainter into(&sprite);
+      into.setRenderHint(QPainter::Antialiasing);
+      into.setPen(Qt::NoPen);
+      into.setBrush(dot.fill);
+      into.drawEllipse(QPointF(half + static_cast<double>(px % kPhases) / kPhases,
+                               half + static_cast<double>(py % kPhases) / kPhases),
+                       dot.r * zoom, dot.r * zoom);
+    }
+    painter.drawImage(QPointF(x - half, y - half), sprite);
+  }
+  painter.restore();
   // The size in the drawing's units is a size in pixels under the painter's
   // scale, as the toolkit's renderer takes it, whatever the image's
   // resolution.

@@ -36,6 +36,14 @@ class SvgDrawing {
   QImage Render(double zoom, const QRect& area);
   // How many labels Read took out of the document to draw itself.
   std::size_t Labels() const { return labels_.size(); }
+  // How many centres' dots it took out likewise.
+  std::size_t Dots() const { return dots_.size(); }
+
+  struct Dot {
+    QPointF at;  // the centre, in the drawing's units
+    double r;
+    QColor fill;
+  };
 
  private:
   struct Label {
@@ -50,6 +58,7 @@ class SvgDrawing {
   QRectF viewBox_;
   QSizeF size_;
   std::vector<Label> labels_;
+  std::vector<Dot> dots_;  // painted after the toolkit's rendering, before the labels
 };
 
 }  // namespace framework::detail

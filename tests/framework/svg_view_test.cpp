@@ -25,14 +25,19 @@ using framework::testing::WidgetOf;
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 
-// A 400 x 300 drawing: shapes, a title in text of its own and labels of
-// several sizes, weights, colours and escaped characters.
+// A 400 x 300 drawing: shapes, a title in text of its own, centres' dots
+// (which the view paints itself) at whole and fractional places, a ring the
+// toolkit paints, and labels of several sizes, weights, colours and escaped
+// characters.
 const char* const kLabelled = R"(<?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="0 0 400 300" font-family="DejaVu Sans, Liberation Sans, sans-serif">
   <rect width="100%" height="100%" fill="white"/>
   <text x="20" y="30" font-size="16">Bloque &amp; fajas</text>
   <g id="centres" font-size="11">
-    <circle cx="50" cy="80" r="3" fill="#222"><title>S01E01</title></circle>
+    <circle class="centre" id="S01E01" cx="50" cy="80" r="3" fill="#222"><title>S01E01</title></circle>
+    <circle class="centre" cx="120.4" cy="180.7" r="2.1" fill="#c03020" data-in-area="true"/>
+    <circle class="centre" cx="320.8" cy="120.3" r="4.6" fill="#1f6fb4"/>
+    <circle class="start" cx="320.8" cy="120.3" r="9" fill="none" stroke="#000" stroke-width="1.5"/>
     <text class="label" id="label-S01E01" x="55" y="75" fill="#111">Ø11</text>
     <text class="label" x="155" y="75" fill="#c03020">1-2 &lt;x&gt;</text>
     <g font-size="20" font-weight="bold">
@@ -107,9 +112,16 @@ TEST(SvgView, DrawsLabelsWhereAndAsTheToolkitDoes) {
   for (const QRect& label : {QRect(55, 64, 30, 14), QRect(155, 64, 60, 14), QRect(55, 132, 90, 22),
                              QRect(255, 236, 40, 18)})
     EXPECT_GT(Inked(ours, label), 20) << label.x() << "," << label.y();
+  // ... every dot and the ring ...
+  for (const QRect& dot : {QRect(47, 77, 7, 7), QRect(118, 178, 5, 5), QRect(316, 116, 10, 10),
+                           QRect(310, 109, 3, 22)}) {
+    EXPECT_GT(Inked(ours, dot), 2) << dot.x() << "," << dot.y();
+    EXPECT_LE(Differing(ours.copy(dot), theirs.copy(dot)), 1) << dot.x() << "," << dot.y();
+  }
   // ... and the picture is the toolkit's but for a few pixels of glyphs
-  // placed a fraction of a pixel apart: a label in another size, weight,
-  // place or colour differs in hundreds.
+  // and dots placed a fraction of a pixel apart: a label in another size,
+  // weight, place or colour differs in hundreds, a dot half a pixel off or
+  // in another colour in tens.
   EXPECT_LT(Differing(ours, theirs), 200);
 }
 
