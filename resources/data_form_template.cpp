@@ -2,7 +2,7 @@
 // controls is the tab order; a control marked kGroup starts a group (radio
 // buttons are exclusive within one, so "WGS 84"/"Hayford" and
 // "Analógico"/"Digital" make two pairs). The control numbers are in ids.h.
-// The 82 controls of the specification keep their places; the status line
+// The form's original 82 controls keep their places; the status line
 // (83) takes the strip below the buttons, inside the form's 330 x 380 units,
 // and every field, radio button, check box and command button has a tooltip.
 #include "framework/t_module.h"
@@ -131,7 +131,7 @@ constexpr framework::TControlTemplate kControls[] = {
 static_assert(std::size(kControls) == 83);
 
 // What each field means, its unit, its range and its convention; checked
-// against the computation (compute/) and the specification.
+// against the computation (compute/) and the report it writes.
 constexpr framework::TControlTip kTips[] = {
     {kEditMf,
      "Mf: número de escala de los fotogramas (escala 1:Mf),\n"

@@ -1,5 +1,5 @@
 // The computation report written the plain way, as a reference for the fast
-// writer: the steps of the report as the specification lists them, every
+// writer: the steps of the report one by one, as the program defines them, every
 // integer through the C library's "%ld" and every real through its "%.*Lg"
 // of the exactly widened float. Slow; for tests only.
 #pragma once
@@ -27,7 +27,7 @@ inline std::string Integer(int value) {
   return CFormat("%ld", static_cast<long>(value));
 }
 
-// One coordinate of an exposure line, by the steps of the specification:
+// One coordinate of an exposure line, step by step:
 // whole seconds by truncation, thousandths from the float seconds in extended
 // precision, the seconds replaced by their whole part, a carry of 60 seconds
 // into the minutes and of 60 minutes into the degrees. Across the equator or
